@@ -1,0 +1,56 @@
+# `make run` and `make test` do everything on a fresh Debian 12 machine.
+BUILD   := build
+NATIVE  := $(BUILD)/native
+WINDOWS := $(BUILD)/windows
+JOBS    := $(shell nproc)
+
+# Wine: a prefix of our own under build/, quiet, without the Mono and Gecko prompts.
+export WINEPREFIX       ?= $(abspath $(BUILD))/wineprefix
+export WINEDEBUG        ?= -all
+export WINEDLLOVERRIDES ?= mscoree,mshtml=
+
+.PHONY: all run test bootstrap native windows test-native test-windows fuzz bench clean
+
+all: native windows
+
+bootstrap:
+	@tools/bootstrap
+
+native: bootstrap
+	@cmake -S . -B $(NATIVE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAXTRIM_SANITIZE=ON >/dev/null
+	@cmake --build $(NATIVE) -j $(JOBS)
+
+windows: bootstrap
+	@cmake -S . -B $(WINDOWS) -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/i686-w64-mingw32.cmake >/dev/null
+	@cmake --build $(WINDOWS) -j $(JOBS)
+
+test-native: native
+	ctest --test-dir $(NATIVE) --output-on-failure -j $(JOBS)
+
+test-windows: windows
+	@tools/wine-prefix
+	ctest --test-dir $(WINDOWS) --output-on-failure -j $(JOBS)
+
+test: test-native test-windows
+
+run: windows
+	@tools/run-paxtrim $(WINDOWS) $(BUILD)/run
+
+# Bounded fuzzing of the Aircraft.cfg reader and editor (clang's libFuzzer).
+FUZZ_SECONDS ?= 60
+fuzz: bootstrap
+	@cmake -S . -B $(BUILD)/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAXTRIM_SANITIZE=OFF \
+	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DPAXTRIM_FUZZ=ON >/dev/null
+	@cmake --build $(BUILD)/fuzz -j $(JOBS) --target ini_fuzzer
+	@mkdir -p $(BUILD)/fuzz/corpus
+	$(BUILD)/fuzz/weight_tool/ini_fuzzer -max_total_time=$(FUZZ_SECONDS) -jobs=$(JOBS) -workers=$(JOBS) \
+	  -artifact_prefix=$(BUILD)/fuzz/ $(BUILD)/fuzz/corpus weight_tool/fuzz_corpus
+
+bench: bootstrap
+	@cmake -S . -B $(BUILD)/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPAXTRIM_SANITIZE=OFF >/dev/null
+	@cmake --build $(BUILD)/bench -j $(JOBS) --target aircraft_config_bench
+	$(BUILD)/bench/weight_tool/aircraft_config_bench
+
+clean:
+	rm -rf $(BUILD)

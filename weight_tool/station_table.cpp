@@ -1,0 +1,73 @@
+#include "station_table.h"
+
+namespace paxtrim {
+
+const std::array<const char*, kStationCount> kStationTails = {
+    ",  -1.14, -0.16,  6.15, Pilot\"",
+    ",   1.14, -1.16,  6.15, Copilot\"",
+    ",  -1.39, -0.41,  3.03, Passenger 01\"",
+    ",   1.39, -0.41,  3.03, Passenger 02\"",
+    ",  -1.39, -0.41, -0.41, Passenger 03\"",
+    ",   1.39, -0.41, -0.41, Passenger 04\"",
+    ",  -1.31, -0.41, -2.87, Passenger 05\"",
+    ",   1.31, -0.41, -2.87, Passenger 06\"",
+    ",  -1.31, -0.41, -5.58, Passenger 07\"",
+    ",   1.31, -0.41, -5.58, Passenger 08\"",
+    ",  -1.23, -0.41, -8.12, Passenger 09\"",
+    ",   1.23, -0.41, -8.12, Passenger 10\"",
+    ",    0.0, -0.82, 11.09, Baggage area nose\"",
+    ",    0.0, -0.81,-14.60, Baggage area rear\"",
+    ",  -4.26, -1.47, -2.37, Baggage area l wing\"",
+    ",   4.26, -1.47, -2.37, Baggage area r wing\"",
+};
+
+const std::array<const char*, kBaggageCount> kBaggagePrefixes = {
+    "Baggage Area Nose:  ",
+    "Baggage Area Rear:  ",
+    "Baggage Area L Wing:  ",
+    "Baggage Area R Wing:  ",
+};
+
+void InitStationTable(StationTails& tails) {
+  for (int i = 0; i < kStationCount; ++i) tails[i] = kStationTails[i];
+}
+
+std::int32_t RandomSeatWeight(const UtcTimeOfDay& now) {
+  std::uint32_t seed = static_cast<std::uint32_t>(
+      ((now.hour * 60 + now.minute) * 60 + now.second) * 1000 + now.millisecond);
+  seed = seed * 134775813u + 1u;
+  const std::uint64_t draw = (static_cast<std::uint64_t>(seed) * 50u) >> 32;
+  return 150 + static_cast<std::int32_t>(draw);
+}
+
+std::int64_t PoundsToKilograms(std::int64_t pounds) { return pounds * 200 / 441; }
+
+std::int64_t PassengerWeight(const StationWeights& weights) {
+  std::int64_t sum = 0;
+  for (int i = 0; i < kSeatCount; ++i) sum += weights[i];
+  return sum;
+}
+
+std::int64_t TotalWeight(const StationWeights& weights) {
+  std::int64_t sum = 0;
+  for (std::int32_t w : weights) sum += w;
+  return sum;
+}
+
+std::string PassengerLabelText(std::int64_t pounds) {
+  return std::to_string(pounds) + " lbs = " + std::to_string(PoundsToKilograms(pounds)) + " kg";
+}
+
+std::string TotalLabelText(std::int64_t pounds) {
+  return "TOTAL WEIGHT:  " + std::to_string(pounds) + " LBS = " +
+         std::to_string(PoundsToKilograms(pounds)) + " KG";
+}
+
+std::string BaggageLabelText(int baggage, std::int32_t pounds) {
+  return kBaggagePrefixes[baggage] + std::to_string(pounds) + " lbs = " +
+         std::to_string(PoundsToKilograms(pounds)) + " kg";
+}
+
+std::string BaggageSmallLabelText(std::int32_t pounds) { return std::to_string(pounds) + " lbs"; }
+
+}  // namespace paxtrim
