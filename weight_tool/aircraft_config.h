@@ -1,0 +1,26 @@
+// The weight tool's exchange with Aircraft.cfg: its own section read at start, the stations
+// and its own section written on save.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "station_table.h"
+
+namespace paxtrim {
+
+class ConfigWriteError : public std::runtime_error {
+ public:
+  explicit ConfigWriteError(const std::string& path);
+};
+
+std::string ConfigPath(const std::string& workingDirectory);
+
+// pweight1..pweight16; 0 for whatever is missing or not a number.
+StationWeights LoadStationWeights(const std::string& path);
+
+// All-or-nothing: either every station and weight is in the file, or the file is as it was
+// and ConfigWriteError is thrown.
+void SaveStationWeights(const std::string& path, const StationWeights& weights, const StationTails& tails);
+
+}  // namespace paxtrim

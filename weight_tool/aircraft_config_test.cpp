@@ -1,0 +1,192 @@
+#include "aircraft_config.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "test_folder.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
+
+namespace paxtrim {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kOriginal[] =
+    "// sample\r\n[weight_and_balance]\r\nmax_gross_weight = 9850\r\n"
+    "station_load.0 = 180, -13.5, -1.0, 0   \r\n\r\n[fuel]\r\nLeftMain = -2.5, -6.0, -0.8, 95.0, 3.0\r\n";
+
+StationTails Tails() {
+  StationTails tails;
+  InitStationTable(tails);
+  return tails;
+}
+
+StationWeights SomeWeights() {
+  StationWeights w{};
+  w[0] = 170;
+  w[5] = -5;
+  w[13] = 400;
+  return w;
+}
+
+void MakeReadOnly(const fs::path& p) {
+  fs::permissions(p, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+}
+
+TEST(ConfigPath, AppendsTheFileNameWithABackslash) {
+  EXPECT_EQ(ConfigPath("C:\\Sim\\Halvard"), "C:\\Sim\\Halvard\\Aircraft.cfg");
+  EXPECT_EQ(ConfigPath("D:\\"), "D:\\\\Aircraft.cfg");
+}
+
+TEST(SaveStationWeights, CreatesAMissingFileWithBothSections) {
+  TestFolder folder;
+  const std::string path = ConfigPath(folder.Dir());
+  SaveStationWeights(path, SomeWeights(), Tails());
+  const std::string text = folder.Read();
+  EXPECT_EQ(text.rfind("[weight_and_balance]\r\nstation_load.0=\"170,  -1.14, -0.16,  6.15, Pilot\"\r\n", 0), 0u);
+  EXPECT_NE(text.find("\r\nstation_load.13=\"400,    0.0, -0.81,-14.60, Baggage area rear\"\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\n\r\n[ORVEX Weight Tool]\r\npweight1=170\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\r\npweight6=-5\r\n"), std::string::npos);
+  EXPECT_EQ(LoadStationWeights(path), SomeWeights());
+  EXPECT_EQ(folder.EntryCount(), 1);
+}
+
+TEST(SaveStationWeights, ReplacesTheStationsAndKeepsEverythingElse) {
+  TestFolder folder;
+  folder.Write(kOriginal);
+  SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails());
+  const std::string text = folder.Read();
+  EXPECT_EQ(text.rfind(
+                "// sample\r\n[weight_and_balance]\r\nmax_gross_weight = 9850\r\n"
+                "station_load.0=\"170,  -1.14, -0.16,  6.15, Pilot\"\r\n"
+                "station_load.1=\"0,   1.14, -1.16,  6.15, Copilot\"\r\n",
+                0),
+            0u);
+  EXPECT_NE(text.find("Baggage area r wing\"\r\n\r\n[fuel]\r\nLeftMain = -2.5, -6.0, -0.8, 95.0, 3.0\r\n"
+                      "\r\n[ORVEX Weight Tool]\r\npweight1=170\r\n"),
+            std::string::npos);
+  EXPECT_EQ(folder.EntryCount(), 1);
+}
+
+struct FailureCase {
+  const char* name;
+  void (*arrange)(const TestFolder&);
+  const char* subfolder;  // where the tool runs, inside the test folder
+};
+
+const FailureCase kFailures[] = {
+    {"read-only file", [](const TestFolder& f) { f.Write(kOriginal), MakeReadOnly(f.File()); }, ""},
+    {"missing folder", [](const TestFolder&) {}, "gone"},
+    {"directory in the way", [](const TestFolder& f) { fs::create_directory(f.File()); }, ""},
+};
+
+TEST(SaveStationWeights, FailsWholeAndLeavesTheFolderAsItWas) {
+  for (const FailureCase& c : kFailures) {
+    TestFolder folder;
+    c.arrange(folder);
+    const bool hadFile = fs::is_regular_file(folder.File());
+    const int entries = folder.EntryCount();
+    const std::string dir = *c.subfolder ? (folder.Path() / c.subfolder).string() : folder.Dir();
+    const std::string path = ConfigPath(dir);
+    try {
+      SaveStationWeights(path, SomeWeights(), Tails());
+      ADD_FAILURE() << c.name << ": saved";
+    } catch (const ConfigWriteError& e) {
+      EXPECT_EQ(std::string(e.what()), "Unable to write to " + path) << c.name;
+    }
+    EXPECT_EQ(folder.EntryCount(), entries) << c.name;
+    if (hadFile) {
+      EXPECT_EQ(folder.Read(), kOriginal) << c.name;
+    }
+  }
+}
+
+TEST(SaveStationWeights, WritesAgainOnceTheFileIsWritable) {
+  TestFolder folder;
+  folder.Write(kOriginal);
+  MakeReadOnly(folder.File());
+  EXPECT_THROW(SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails()), ConfigWriteError);
+  fs::permissions(folder.File(), fs::perms::owner_write, fs::perm_options::add);
+  SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails());
+  EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())), SomeWeights());
+}
+
+TEST(LoadStationWeights, ReadsZeroWhereNothingIsStoredAndCreatesNothing) {
+  TestFolder folder;
+  EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())), StationWeights{});
+  EXPECT_EQ(folder.EntryCount(), 0);
+  fs::create_directory(folder.File());
+  EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())), StationWeights{});
+}
+
+TEST(LoadStationWeights, ReadsTheToolSection) {
+  TestFolder folder;
+  folder.Write("[orvex weight tool]\nPWEIGHT1=170\npweight2=abc\npweight3=0x1A\npweight16 = \"-5\"\n");
+  StationWeights expected{};
+  expected[0] = 170;
+  expected[2] = 26;
+  expected[15] = -5;
+  EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())), expected);
+}
+
+#ifdef _WIN32
+TEST(SaveStationWeights, KeepsTheFilesAttributes) {
+  TestFolder folder;
+  folder.Write(kOriginal);
+  const std::string file = folder.File().string();
+  ASSERT_TRUE(SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+  SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails());
+  EXPECT_TRUE(GetFileAttributesA(file.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+}
+
+TEST(SaveStationWeights, FailsOnAFileAnotherProgramHoldsLocked) {
+  TestFolder folder;
+  folder.Write(kOriginal);
+  HANDLE lock = CreateFileA(folder.File().string().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+  EXPECT_THROW(SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails()), ConfigWriteError);
+  CloseHandle(lock);
+  EXPECT_EQ(folder.Read(), kOriginal);
+  EXPECT_EQ(folder.EntryCount(), 1);
+}
+#else
+TEST(SaveStationWeights, KeepsTheFilesModeBits) {
+  TestFolder folder;
+  folder.Write(kOriginal);
+  ASSERT_EQ(chmod(folder.File().c_str(), 0640), 0);
+  SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails());
+  struct stat st;
+  ASSERT_EQ(stat(folder.File().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST(SaveStationWeights, WritesThroughASymbolicLink) {
+  TestFolder folder;
+  fs::create_directory(folder.Path() / "real");
+  folder.Write(kOriginal, "real/Aircraft.cfg");
+  fs::create_symlink("real/Aircraft.cfg", folder.File());
+  SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails());
+  EXPECT_TRUE(fs::is_symlink(folder.File()));
+  EXPECT_EQ(LoadStationWeights(ConfigPath((folder.Path() / "real").string())), SomeWeights());
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path() / "real"), {}), 1);
+}
+
+TEST(SaveStationWeights, ReadOnlyThroughALinkIsStillReadOnly) {
+  TestFolder folder;
+  folder.Write(kOriginal, "real.cfg");
+  MakeReadOnly(folder.File("real.cfg"));
+  fs::create_symlink("real.cfg", folder.File());
+  EXPECT_THROW(SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails()), ConfigWriteError);
+  EXPECT_EQ(folder.Read("real.cfg"), kOriginal);
+}
+#endif
+
+}  // namespace
+}  // namespace paxtrim

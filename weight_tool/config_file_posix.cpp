@@ -1,0 +1,120 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <string>
+
+#include "config_file.h"
+
+namespace paxtrim {
+namespace {
+
+// The configuration path is formed the Windows way; here a backslash separates too.
+std::string NativePath(std::string path) {
+  for (char& c : path)
+    if (c == '\\') c = '/';
+  return path;
+}
+
+std::string DirectoryOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file a chain of symbolic links ends at (which need not exist yet).
+bool FollowLinks(std::string& path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    char target[PATH_MAX];
+    const ssize_t n = readlink(path.c_str(), target, sizeof target - 1);
+    if (n < 0) return false;
+    const std::string link(target, static_cast<std::size_t>(n));
+    path = link.front() == '/' ? link : DirectoryOf(path) + "/" + link;
+  }
+  return false;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+ConfigFileContents ReadConfigFile(const std::string& windowsPath) {
+  const std::string path = NativePath(windowsPath);
+  ConfigFileContents contents;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    contents.status = errno == ENOENT ? ConfigFileContents::Status::kMissing
+                                      : ConfigFileContents::Status::kUnreadable;
+    return contents;
+  }
+  contents.status = ConfigFileContents::Status::kUnreadable;
+  struct stat st;
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    contents.bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[1 << 16];
+    ssize_t n;
+    while ((n = read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
+      if (n > 0) contents.bytes.append(buffer, static_cast<std::size_t>(n));
+    if (n == 0) contents.status = ConfigFileContents::Status::kRead;
+  }
+  close(fd);
+  if (contents.status != ConfigFileContents::Status::kRead) contents.bytes.clear();
+  return contents;
+}
+
+bool ReplaceConfigFile(const std::string& windowsPath, const std::string& bytes) {
+  std::string target = NativePath(windowsPath);
+  if (!FollowLinks(target)) return false;
+
+  struct stat st;
+  const bool exists = stat(target.c_str(), &st) == 0;
+  if (exists) {
+    // Root passes access(); the mode bits still say whether the file is meant to be written.
+    if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0)
+      return false;
+  } else if (errno != ENOENT) {
+    return false;
+  }
+
+  std::string temp = DirectoryOf(target) + "/.paxtrim-XXXXXX";
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) return false;
+
+  bool ok = WriteAll(fd, bytes);
+  if (exists) {
+    ok = ok && fchmod(fd, st.st_mode & 07777) == 0;
+    if (ok && geteuid() == 0) ok = fchown(fd, st.st_uid, st.st_gid) == 0;
+  } else {
+    const mode_t mask = umask(0);
+    umask(mask);
+    ok = ok && fchmod(fd, 0666 & ~mask) == 0;
+  }
+  ok = ok && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  ok = ok && rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    unlink(temp.c_str());
+    return false;
+  }
+  const int dir = open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    fsync(dir);
+    close(dir);
+  }
+  return true;
+}
+
+}  // namespace paxtrim

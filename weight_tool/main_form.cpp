@@ -1,0 +1,75 @@
+#include "main_form.h"
+
+#include "aircraft_config.h"
+#include "form_texts.h"
+
+namespace paxtrim {
+
+const TMainForm::Handler TMainForm::kSeatClickHandlers[kSeatCount] = {
+    &TMainForm::p1Click, &TMainForm::p2Click,  &TMainForm::p3Click,  &TMainForm::p4Click,
+    &TMainForm::p5Click, &TMainForm::p6Click,  &TMainForm::p7Click,  &TMainForm::p8Click,
+    &TMainForm::p9Click, &TMainForm::p10Click, &TMainForm::p11Click, &TMainForm::p12Click,
+};
+
+const TMainForm::Handler TMainForm::kSliderChangeHandlers[kBaggageCount] = {
+    &TMainForm::vbNoseChange, &TMainForm::vbRearChange, &TMainForm::vblwChange, &TMainForm::vbrwChange,
+};
+
+TMainForm::TMainForm(const FormControls& controls, Desktop& desktop)
+    : controls_(controls), desktop_(desktop), configPath_(paxtrim::ConfigPath(desktop.WorkingDirectory())) {}
+
+void TMainForm::WindowActivated() {
+  if (activated_) return;
+  activated_ = true;
+  FormActivate();
+}
+
+void TMainForm::FormActivate() {
+  InitStationTable();
+  LoadAircraftConfig();
+  UpdatePassengerWeight();
+}
+
+void TMainForm::Button2Click() {
+  SaveAircraftConfig();
+  desktop_.CloseWindow();
+}
+
+void TMainForm::InitStationTable() { paxtrim::InitStationTable(tails_); }
+
+void TMainForm::LoadAircraftConfig() {
+  weights_ = LoadStationWeights(configPath_);
+  for (int i = 0; i < kSeatCount; ++i) controls_.seats[i]->SetChecked(weights_[i] > 0);
+  // A slider that moves runs its change handler, which takes the clamped position as weight;
+  // one that stays leaves the stored weight as it was.
+  for (int b = 0; b < kBaggageCount; ++b) controls_.sliders[b]->SetPosition(weights_[kSeatCount + b]);
+}
+
+void TMainForm::SaveAircraftConfig() {
+  SaveStationWeights(configPath_, weights_, tails_);
+  desktop_.ShowFinishMessage(texts::kFinishMessage);
+}
+
+void TMainForm::UpdatePassengerWeight() {
+  controls_.anzPges->SetCaption(PassengerLabelText(PassengerWeight(weights_)));
+  UpdateTotalWeight();
+}
+
+void TMainForm::UpdateTotalWeight() { controls_.anzTotalW->SetCaption(TotalLabelText(TotalWeight(weights_))); }
+
+std::int32_t TMainForm::RandomSeatWeight() { return paxtrim::RandomSeatWeight(desktop_.UtcTime()); }
+
+void TMainForm::SeatClick(int seat) {
+  weights_[seat] = controls_.seats[seat]->Checked() ? RandomSeatWeight() : 0;
+  UpdatePassengerWeight();
+}
+
+void TMainForm::BaggageChange(int baggage) {
+  const int p = controls_.sliders[baggage]->Position();
+  controls_.bigLabels[baggage]->SetCaption(BaggageLabelText(baggage, p));
+  controls_.smallLabels[baggage]->SetCaption(BaggageSmallLabelText(p));
+  weights_[kSeatCount + baggage] = p;
+  UpdatePassengerWeight();
+}
+
+}  // namespace paxtrim
