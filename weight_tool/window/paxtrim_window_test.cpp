@@ -1,0 +1,444 @@
+// paxtrim.exe under a user's hands: mouse clicks and key presses, read back from its windows
+// and from the Aircraft.cfg it writes.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "form_texts.h"
+#include "resource_ids.h"
+#include "seat_layout.h"
+#include "window_driver.h"
+
+namespace paxtrim::window_test {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+constexpr int kNose = 0, kRear = 1, kLeftWing = 2, kRightWing = 3;
+constexpr char kTitle[] = "paxtrim";  // from paxtrim.exe
+
+int Slider(int i) { return IDC_SLIDER_FIRST + i; }
+int Seat(int i) { return IDC_SEAT_FIRST + i; }
+int BigLabel(int i) { return IDC_BIG_LABEL_FIRST + i; }
+int SmallLabel(int i) { return IDC_SMALL_LABEL_FIRST + i; }
+
+std::string ConfigIn(const std::string& folder) { return folder + "\\Aircraft.cfg"; }
+
+std::string ToolSection(const std::string& keys) { return "[ORVEX Weight Tool]\r\n" + keys; }
+
+// Seat weight in the passenger label "W lbs = K kg", or -1.
+int PassengerPounds(const std::string& caption) {
+  int pounds = -1, kilograms = -1;
+  char tail[8] = "";
+  if (std::sscanf(caption.c_str(), "%d lbs = %d %7s", &pounds, &kilograms, tail) != 3) return -1;
+  return pounds;
+}
+
+void ExpectCentredOnScreen(HWND hwnd) {
+  RECT rect;
+  GetWindowRect(hwnd, &rect);
+  EXPECT_NEAR((rect.left + rect.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+  EXPECT_NEAR((rect.top + rect.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+}
+
+// Presses OK on the finish message after checking it, and waits for the program's end.
+void ConfirmFinish(Session& session) {
+  HWND box = session.WaitForMessageBox();
+  ASSERT_TRUE(box);
+  const MessageBoxContents finish = ReadMessageBox(box);
+  EXPECT_EQ(finish.caption, kTitle);
+  EXPECT_EQ(finish.text, texts::kFinishMessage);
+  EXPECT_EQ(finish.buttons, std::vector<std::string>{"OK"});
+  EXPECT_FALSE(finish.icon);
+  ExpectCentredOnScreen(box);
+  PressKey(VK_RETURN);
+  EXPECT_TRUE(session.WaitForExit());
+}
+
+TEST(Window, OpensWithLayoutCaptionsWithoutFileAndSavesOnRightThenEnter) {
+  const std::string folder = FreshFolder("fresh_start");
+  Session session(folder);
+
+  HWND window = session.Window();
+  EXPECT_EQ(WindowText(window), texts::kWindowCaption);
+  RECT client;
+  GetClientRect(window, &client);
+  EXPECT_EQ(client.right, 500);
+  EXPECT_EQ(client.bottom, 438);
+  const LONG style = GetWindowLongA(window, GWL_STYLE);
+  EXPECT_TRUE(style & WS_SYSMENU);
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+  EXPECT_FALSE(style & WS_THICKFRAME);
+  ExpectCentredOnScreen(window);
+
+  EXPECT_EQ(session.Text(IDC_ANZPGES), "0 lbs = 0 kg");
+  EXPECT_EQ(session.Text(IDC_ANZTOTALW), "TOTAL WEIGHT:  0 LBS = 0 KG");
+  for (int b = 0; b < 4; ++b) {
+    EXPECT_EQ(session.Text(BigLabel(b)), texts::kBaggageLayoutCaptions[b]);
+    EXPECT_EQ(session.Text(SmallLabel(b)), "0 lbs");
+    EXPECT_EQ(session.SliderPosition(b), 0);
+  }
+  for (int s = 0; s < 12; ++s) {
+    EXPECT_FALSE(session.Checked(s)) << s;
+    EXPECT_EQ(session.Text(Seat(s)), texts::kSeatNames[s]);
+  }
+  EXPECT_EQ(session.Text(IDC_GROUPBOX1), texts::kGroupBox1Caption);
+  EXPECT_EQ(session.Text(IDC_GROUPBOX2), texts::kGroupBox2Caption);
+  EXPECT_EQ(session.Text(IDC_BUTTON2), texts::kSaveButtonCaption);
+  EXPECT_EQ(session.Focus(), session.Control(Slider(kNose)));
+
+  // Top-left corners: own position plus the parents' positions of the layout.
+  const struct {
+    int id;
+    POINT at;
+  } places[] = {
+      {IDC_ANZPGES, {152, 169}},         {IDC_ANZTOTALW, {8, 408}},         {SmallLabel(kNose), {24, 169}},
+      {SmallLabel(kRear), {328, 169}},   {SmallLabel(kLeftWing), {152, 217}}, {SmallLabel(kRightWing), {152, 121}},
+      {BigLabel(kNose), {16, 304}},      {BigLabel(kRear), {16, 344}},      {BigLabel(kLeftWing), {264, 304}},
+      {BigLabel(kRightWing), {264, 344}}, {Slider(kNose), {16, 320}},       {Slider(kRear), {16, 360}},
+      {Slider(kLeftWing), {264, 320}},   {Slider(kRightWing), {264, 360}},  {IDC_GROUPBOX1, {8, 288}},
+      {IDC_GROUPBOX2, {256, 288}},       {IDC_BUTTON2, {376, 400}},
+  };
+  for (const auto& place : places) {
+    const POINT at = PositionInClient(session.Control(place.id));
+    EXPECT_EQ(at.x, place.at.x) << place.id;
+    EXPECT_EQ(at.y, place.at.y) << place.id;
+  }
+  for (int s = 0; s < 12; ++s) {
+    HWND seat = session.Control(Seat(s));
+    const POINT at = PositionInClient(seat);
+    EXPECT_EQ(at.x, layout::kSeatTogglePositions[s].x) << s;
+    EXPECT_EQ(at.y, layout::kSeatTogglePositions[s].y + 73) << s;
+    RECT rect;
+    GetClientRect(seat, &rect);
+    EXPECT_EQ(rect.right, 30);
+    EXPECT_EQ(rect.bottom, 23);
+  }
+  for (int b = 0; b < 4; ++b) {
+    HWND slider = session.Control(Slider(b));
+    EXPECT_EQ(ClassName(slider), "ScrollBar");
+    RECT rect;
+    GetClientRect(slider, &rect);
+    EXPECT_EQ(rect.right, 217);
+    EXPECT_EQ(rect.bottom, 16);
+  }
+  session.Screenshot("fresh_start");
+
+  PressKey(VK_RIGHT);
+  ASSERT_TRUE(WaitFor([&] { return session.Text(BigLabel(kNose)) == "Baggage Area Nose:  1 lbs = 0 kg"; }));
+  EXPECT_EQ(session.Text(SmallLabel(kNose)), "1 lbs");
+  EXPECT_EQ(session.Text(IDC_ANZTOTALW), "TOTAL WEIGHT:  1 LBS = 0 KG");
+  PressKey(VK_RETURN);
+  ConfirmFinish(session);
+
+  const std::string saved = ReadFile(ConfigIn(folder));
+  EXPECT_THAT(saved, HasSubstr("[weight_and_balance]"));
+  EXPECT_THAT(saved, HasSubstr("station_load.12=\"1,    0.0, -0.82, 11.09, Baggage area nose\""));
+  EXPECT_THAT(saved, HasSubstr("station_load.0=\"0,  -1.14, -0.16,  6.15, Pilot\""));
+  EXPECT_THAT(saved, HasSubstr("[ORVEX Weight Tool]"));
+  EXPECT_THAT(saved, HasSubstr("pweight13=1"));
+}
+
+TEST(Window, ShowsTheStoredStateAndFollowsTheTabOrder) {
+  const std::string folder = FreshFolder("stored_state");
+  WriteFile(ConfigIn(folder), ToolSection("pweight1=170\r\npweight13=500\r\npweight14=0\r\npweight15=-5\r\n"));
+  Session session(folder);
+
+  EXPECT_TRUE(session.Checked(0));
+  for (int s = 1; s < 12; ++s) EXPECT_FALSE(session.Checked(s)) << s;
+  EXPECT_EQ(session.SliderPosition(kNose), 400);
+  EXPECT_EQ(session.Text(BigLabel(kNose)), "Baggage Area Nose:  400 lbs = 181 kg");
+  EXPECT_EQ(session.Text(SmallLabel(kNose)), "400 lbs");
+  EXPECT_EQ(session.Text(BigLabel(kRear)), "Baggage Area Rear :  0 lbs = 0 kg");
+  EXPECT_EQ(session.SliderPosition(kLeftWing), 0);
+  EXPECT_EQ(session.Text(BigLabel(kLeftWing)), "Baggage Area L Wing:  0 lbs = 0 kg");
+  EXPECT_EQ(session.Text(IDC_ANZPGES), "170 lbs = 77 kg");
+  EXPECT_EQ(session.Text(IDC_ANZTOTALW), "TOTAL WEIGHT:  565 LBS = 256 KG");
+  session.Screenshot("stored_state");
+
+  std::vector<HWND> order;
+  for (int b = 0; b < 4; ++b) order.push_back(session.Control(Slider(b)));
+  order.push_back(session.Control(IDC_BUTTON2));
+  for (int s = 0; s < 12; ++s) order.push_back(session.Control(Seat(s)));
+  ASSERT_EQ(session.Focus(), order[0]);
+  for (std::size_t i = 1; i <= order.size(); ++i) {
+    PressKey(VK_TAB);
+    ASSERT_TRUE(WaitFor([&] { return session.Focus() == order[i % order.size()]; })) << "tab " << i;
+  }
+  PressKeys({VK_SHIFT, VK_TAB});
+  ASSERT_TRUE(WaitFor([&] { return session.Focus() == order.back(); }));
+
+  PressKey(VK_ESCAPE);
+  session.Settle();
+  EXPECT_TRUE(session.Running());
+  EXPECT_FALSE(session.MessageBox());
+
+  // Space on the focused p12 seats a passenger: 170 plus 150..199.
+  PressKey(VK_SPACE);
+  ASSERT_TRUE(WaitFor([&] { return session.Checked(11); }));
+  const int passengers = PassengerPounds(session.Text(IDC_ANZPGES));
+  EXPECT_GE(passengers, 170 + 150);
+  EXPECT_LE(passengers, 170 + 199);
+
+  // Space on the focused button presses it.
+  for (int i = 0; i < 5; ++i) PressKey(VK_TAB);
+  ASSERT_TRUE(WaitFor([&] { return session.Focus() == session.Control(IDC_BUTTON2); }));
+  PressKey(VK_SPACE);
+  ConfirmFinish(session);
+
+  const std::string saved = ReadFile(ConfigIn(folder));
+  EXPECT_THAT(saved, HasSubstr("pweight1=170"));
+  EXPECT_THAT(saved, HasSubstr("pweight13=400"));
+  EXPECT_THAT(saved, HasSubstr("pweight15=-5"));
+  EXPECT_THAT(saved, HasSubstr("pweight12=" + std::to_string(passengers - 170)));
+}
+
+TEST(Window, SeatClickedTwiceEmptiesItAndAltF4SavesNothing) {
+  const std::string folder = FreshFolder("seat_clicks");
+  const std::string original = ToolSection("pweight2=180\r\n") + "[weight_and_balance]\r\nstation_load.1=\"180, x\"\r\n";
+  WriteFile(ConfigIn(folder), original);
+  Session session(folder);
+  ASSERT_EQ(session.Text(IDC_ANZPGES), "180 lbs = 81 kg");
+
+  HWND p3 = session.Control(Seat(2));
+  ClickCentre(p3);
+  ASSERT_TRUE(WaitFor([&] { return session.Checked(2); }));
+  const int seated = PassengerPounds(session.Text(IDC_ANZPGES)) - 180;
+  EXPECT_GE(seated, 150);
+  EXPECT_LE(seated, 199);
+  EXPECT_EQ(session.Text(IDC_ANZTOTALW),
+            "TOTAL WEIGHT:  " + std::to_string(180 + seated) + " LBS = " + std::to_string((180 + seated) * 200 / 441) +
+                " KG");
+  EXPECT_EQ(session.Focus(), p3);
+
+  ClickCentre(p3);
+  ASSERT_TRUE(WaitFor([&] { return !session.Checked(2); }));
+  EXPECT_EQ(session.Text(IDC_ANZPGES), "180 lbs = 81 kg");
+
+  // Two quick clicks on one spot, which the system also takes for a double click.
+  HWND p6 = session.Control(Seat(5));
+  ClickCentre(p6);
+  ClickCentre(p6);
+  session.Settle();
+  EXPECT_FALSE(session.Checked(5));
+  EXPECT_EQ(session.Text(IDC_ANZPGES), "180 lbs = 81 kg");
+
+  for (int s : {0, 3, 4, 9}) ClickCentre(session.Control(Seat(s)));
+  ASSERT_TRUE(WaitFor([&] { return session.Checked(9); }));
+  session.Screenshot("seats_taken");
+
+  PressKeys({VK_MENU, VK_F4});
+  EXPECT_TRUE(session.WaitForExit());
+  EXPECT_FALSE(session.MessageBox());
+  EXPECT_EQ(ReadFile(ConfigIn(folder)), original);
+}
+
+TEST(Window, SliderArrowsTrackKeysAndThumbDrag) {
+  const std::string folder = FreshFolder("sliders");
+  Session session(folder);
+  HWND rear = session.Control(Slider(kRear));
+  RECT rect;
+  GetClientRect(rear, &rect);
+  const int arrow = rect.bottom;  // square arrow buttons
+  const int middle = rect.bottom / 2;
+
+  // At 0 the left arrow changes nothing, so the layout caption with its blank stays.
+  Click(rear, arrow / 2, middle);
+  session.Settle();
+  EXPECT_EQ(session.SliderPosition(kRear), 0);
+  EXPECT_EQ(session.Text(BigLabel(kRear)), "Baggage Area Rear :  0 lbs = 0 kg");
+
+  Click(rear, rect.right - arrow / 2, middle);
+  ASSERT_TRUE(WaitFor([&] { return session.Text(BigLabel(kRear)) == "Baggage Area Rear:  1 lbs = 0 kg"; }));
+  EXPECT_EQ(session.Text(SmallLabel(kRear)), "1 lbs");
+  Click(rear, rect.right - arrow - 10, middle);  // the track right of the thumb: one step
+  ASSERT_TRUE(WaitFor([&] { return session.SliderPosition(kRear) == 2; }));
+  EXPECT_EQ(session.Text(BigLabel(kRear)), "Baggage Area Rear:  2 lbs = 0 kg");
+  EXPECT_EQ(session.Focus(), rear);
+  PressKey(VK_END);
+  ASSERT_TRUE(WaitFor([&] { return session.Text(BigLabel(kRear)) == "Baggage Area Rear:  400 lbs = 181 kg"; }));
+  PressKey(VK_LEFT);
+  ASSERT_TRUE(WaitFor([&] { return session.SliderPosition(kRear) == 399; }));
+  PressKey(VK_HOME);
+  ASSERT_TRUE(WaitFor([&] { return session.Text(BigLabel(kRear)) == "Baggage Area Rear:  0 lbs = 0 kg"; }));
+  EXPECT_EQ(session.Text(IDC_ANZTOTALW), "TOTAL WEIGHT:  0 LBS = 0 KG");
+
+  // Drag the left wing thumb: the labels and the sums follow while the button is held.
+  HWND wing = session.Control(Slider(kLeftWing));
+  const int thumb = arrow + GetSystemMetrics(SM_CXHTHUMB) / 2;
+  POINT at = {thumb, middle};
+  ClientToScreen(wing, &at);
+  MoveMouse(at);
+  MouseButton(true);
+  std::vector<std::string> seen;
+  for (int step = 1; step <= 6; ++step) {
+    MoveMouse({at.x + 15 * step, at.y});
+    session.Settle();
+    const std::string label = session.Text(BigLabel(kLeftWing));
+    if (seen.empty() || seen.back() != label) seen.push_back(label);
+    const std::string small = session.Text(SmallLabel(kLeftWing));
+    const int pounds = std::atoi(small.c_str());
+    EXPECT_EQ(session.Text(IDC_ANZTOTALW), "TOTAL WEIGHT:  " + std::to_string(pounds) + " LBS = " +
+                                              std::to_string(pounds * 200 / 441) + " KG");
+  }
+  session.Screenshot("thumb_drag");
+  MouseButton(false);
+  session.Settle();
+  EXPECT_GE(seen.size(), 5u);
+  const int position = session.SliderPosition(kLeftWing);
+  EXPECT_GT(position, 0);
+  EXPECT_EQ(session.Text(SmallLabel(kLeftWing)), std::to_string(position) + " lbs");
+  EXPECT_EQ(session.Text(IDC_ANZPGES), "0 lbs = 0 kg");
+}
+
+// A window of the test's own, to switch to.
+HWND OtherWindow() {
+  static HWND other = [] {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
+    wc.lpszClassName = "OtherProgram";
+    RegisterClassA(&wc);
+    return CreateWindowExA(0, "OtherProgram", "Other program", WS_POPUP | WS_VISIBLE, 0, 0, 200, 150, nullptr,
+                           nullptr, wc.hInstance, nullptr);
+  }();
+  return other;
+}
+
+void PumpMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+}
+
+TEST(Window, SwitchingAwayAndBackKeepsChangesAndReadsNothing) {
+  const std::string folder = FreshFolder("switch_away");
+  WriteFile(ConfigIn(folder), ToolSection("pweight1=170\r\n"));
+  Session session(folder);
+  HWND other = OtherWindow();
+  PumpMessages();
+
+  ClickCentre(session.Control(Seat(1)));
+  ASSERT_TRUE(WaitFor([&] { return session.Checked(1); }));
+  const std::string passengers = session.Text(IDC_ANZPGES);
+  HWND nose = session.Control(Slider(kNose));
+  ClickCentre(nose);  // the track right of the thumb
+  ASSERT_TRUE(WaitFor([&] { return session.SliderPosition(kNose) == 1; }));
+  const std::string total = session.Text(IDC_ANZTOTALW);
+  WriteFile(ConfigIn(folder), ToolSection("pweight1=0\r\npweight3=190\r\n"));
+
+  Click(other, 100, 75);
+  ASSERT_TRUE(WaitFor([&] {
+    PumpMessages();
+    return GetForegroundWindow() == other;
+  }));
+  Click(session.Window(), 250, 20);  // the banner
+  ASSERT_TRUE(WaitFor([&] {
+    PumpMessages();
+    return GetForegroundWindow() == session.Window();
+  }));
+  session.Settle();
+
+  EXPECT_TRUE(session.Checked(0));
+  EXPECT_TRUE(session.Checked(1));
+  EXPECT_FALSE(session.Checked(2));
+  EXPECT_EQ(session.Text(IDC_ANZPGES), passengers);
+  EXPECT_EQ(session.Text(IDC_ANZTOTALW), total);
+  EXPECT_EQ(session.Focus(), nose);
+}
+
+TEST(Window, StartedMinimisedLoadsAtFirstRestoreAndNeverGrows) {
+  const std::string folder = FreshFolder("minimised");
+  WriteFile(ConfigIn(folder), ToolSection("pweight1=170\r\n"));
+  Session session(folder, SW_SHOWMINIMIZED);
+  EXPECT_TRUE(IsIconic(session.Window()));
+  EXPECT_EQ(session.Text(IDC_ANZPGES), texts::kPassengerLayoutCaption);
+  EXPECT_EQ(session.Text(IDC_ANZTOTALW), texts::kTotalLayoutCaption);
+
+  // No task bar here: restore it as the task bar would.
+  PostMessageA(session.Window(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  ASSERT_TRUE(WaitFor([&] { return session.Text(IDC_ANZPGES) == "170 lbs = 77 kg"; }));
+  EXPECT_TRUE(session.Checked(0));
+  EXPECT_EQ(session.Focus(), session.Control(Slider(kNose)));
+
+  RECT before;
+  GetWindowRect(session.Window(), &before);
+  PostMessageA(session.Window(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+  session.Settle();
+  ShowWindowAsync(session.Window(), SW_MAXIMIZE);
+  session.Settle();
+  RECT after;
+  GetWindowRect(session.Window(), &after);
+  EXPECT_EQ(after.right - after.left, before.right - before.left);
+  EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
+  RECT client;
+  GetClientRect(session.Window(), &client);
+  EXPECT_EQ(client.right, 500);
+  EXPECT_EQ(client.bottom, 438);
+
+  PostMessageA(session.Window(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  ASSERT_TRUE(WaitFor([&] { return IsIconic(session.Window()) != FALSE; }));
+  WriteFile(ConfigIn(folder), ToolSection("pweight1=0\r\n"));
+  PostMessageA(session.Window(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  ASSERT_TRUE(WaitFor([&] { return !IsIconic(session.Window()); }));
+  session.Settle();
+  EXPECT_EQ(session.Text(IDC_ANZPGES), "170 lbs = 77 kg");
+}
+
+TEST(Window, StartedAtADriveRootUsesTheFileThere) {
+  const char* drive = std::getenv("PAXTRIM_TEST_DRIVE");  // a drive letter mapped to an empty folder
+  if (!drive || !*drive) GTEST_SKIP() << "PAXTRIM_TEST_DRIVE is not set";
+  const std::string root = std::string(drive) + "\\";
+  DeleteFileA((root + "Aircraft.cfg").c_str());
+  WriteFile(root + "Aircraft.cfg", ToolSection("pweight16=33\r\n"));
+  Session session(root);
+  EXPECT_EQ(session.Text(BigLabel(kRightWing)), "Baggage Area R Wing:  33 lbs = 14 kg");
+  PressKey(VK_RIGHT);
+  ASSERT_TRUE(WaitFor([&] { return session.SliderPosition(kNose) == 1; }));
+  PressKey(VK_RETURN);
+  ConfirmFinish(session);
+  const std::string saved = ReadFile(root + "Aircraft.cfg");
+  EXPECT_THAT(saved, HasSubstr("pweight16=33"));
+  EXPECT_THAT(saved, HasSubstr("pweight13=1"));
+}
+
+// Needs a user whom the file system refuses: as root, Wine writes read-only files anyway.
+TEST(ReadOnly, FailedSaveShowsTheErrorAndKeepsTheWindowThenSavesOnceWritable) {
+  const std::string folder = FreshFolder("read_only");
+  const std::string path = ConfigIn(folder);
+  const std::string original = ToolSection("pweight1=170\r\n");
+  WriteFile(path, original);
+  ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+  Session session(folder);
+  PressKey(VK_RIGHT);
+  ASSERT_TRUE(WaitFor([&] { return session.SliderPosition(kNose) == 1; }));
+
+  PressKey(VK_RETURN);
+  HWND box = session.WaitForMessageBox();
+  ASSERT_TRUE(box);
+  const MessageBoxContents error = ReadMessageBox(box);
+  EXPECT_EQ(error.caption, kTitle);
+  EXPECT_EQ(error.text, "Unable to write to " + path + ".");
+  EXPECT_EQ(error.buttons, std::vector<std::string>{"OK"});
+  EXPECT_TRUE(error.icon);
+  session.Screenshot("read_only_window_behind_error");
+  PressKey(VK_RETURN);
+  ASSERT_TRUE(WaitFor([&] { return !session.MessageBox(); }));
+  session.Settle();
+  EXPECT_TRUE(session.Running());
+  EXPECT_EQ(ReadFile(path), original);
+  EXPECT_EQ(session.Text(BigLabel(kNose)), "Baggage Area Nose:  1 lbs = 0 kg");
+  EXPECT_EQ(session.Text(IDC_ANZPGES), "170 lbs = 77 kg");
+
+  ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL));
+  PressKey(VK_RETURN);
+  ConfirmFinish(session);
+  EXPECT_THAT(ReadFile(path), HasSubstr("pweight13=1"));
+  EXPECT_THAT(ReadFile(path), HasSubstr("pweight1=170"));
+}
+
+}  // namespace
+}  // namespace paxtrim::window_test

@@ -1,0 +1,141 @@
+#include "seat_toggle.h"
+
+namespace paxtrim::window {
+namespace {
+
+constexpr char kClassName[] = "PaxtrimSeatToggle";
+constexpr COLORREF kFillColour = RGB(0, 0, 0);
+
+// Window extra bytes.
+constexpr int kStateSlot = 0;
+constexpr int kPicturesSlot = sizeof(LONG_PTR);
+constexpr int kPressedSlot = 2 * sizeof(LONG_PTR);
+
+LRESULT State(HWND hwnd) { return GetWindowLongPtrA(hwnd, kStateSlot); }
+
+void SetState(HWND hwnd, LRESULT state) {
+  if (state != BST_CHECKED && state != BST_INDETERMINATE) state = BST_UNCHECKED;
+  if (State(hwnd) == state) return;
+  SetWindowLongPtrA(hwnd, kStateSlot, state);
+  InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+HBITMAP StatePicture(HWND hwnd) {
+  const auto* pictures = reinterpret_cast<const SeatPictures*>(GetWindowLongPtrA(hwnd, kPicturesSlot));
+  if (!pictures) return nullptr;
+  switch (State(hwnd)) {
+    case BST_CHECKED: return pictures->checked;
+    case BST_INDETERMINATE: return pictures->grayed;
+    default: return pictures->unchecked;
+  }
+}
+
+// Black fill, then the picture at the left edge, centred vertically, with the
+// colour of its bottom-left pixel left out.
+void Paint(HWND hwnd, HDC dc) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  HDC buffer = CreateCompatibleDC(dc);
+  HBITMAP canvas = CreateCompatibleBitmap(dc, client.right, client.bottom);
+  HGDIOBJ oldCanvas = SelectObject(buffer, canvas);
+  HBRUSH fill = CreateSolidBrush(kFillColour);
+  FillRect(buffer, &client, fill);
+  DeleteObject(fill);
+
+  if (HBITMAP picture = StatePicture(hwnd)) {
+    BITMAP info;
+    GetObjectA(picture, sizeof info, &info);
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ oldPicture = SelectObject(source, picture);
+    const COLORREF transparent = GetPixel(source, 0, info.bmHeight - 1);
+    TransparentBlt(buffer, 0, (client.bottom - info.bmHeight) / 2, info.bmWidth, info.bmHeight, source, 0, 0,
+                   info.bmWidth, info.bmHeight, transparent);
+    SelectObject(source, oldPicture);
+    DeleteDC(source);
+  }
+
+  BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
+  SelectObject(buffer, oldCanvas);
+  DeleteObject(canvas);
+  DeleteDC(buffer);
+}
+
+void Click(HWND hwnd) {
+  SetState(hwnd, State(hwnd) == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
+  SendMessageA(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), BN_CLICKED),
+               reinterpret_cast<LPARAM>(hwnd));
+  if (IsWindow(hwnd)) SetFocus(hwnd);
+}
+
+LRESULT CALLBACK SeatToggleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_NCCREATE: {
+      const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+      SetWindowLongPtrA(hwnd, kPicturesSlot, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+      break;
+    }
+    case BM_GETCHECK:
+      return State(hwnd);
+    case BM_SETCHECK:
+      SetState(hwnd, static_cast<LRESULT>(wParam));
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd, &ps);
+      Paint(hwnd, dc);
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_PRINTCLIENT:
+      Paint(hwnd, reinterpret_cast<HDC>(wParam));
+      return 0;
+    case WM_LBUTTONDOWN:
+      SetWindowLongPtrA(hwnd, kPressedSlot, 1);
+      SetCapture(hwnd);
+      return 0;
+    case WM_LBUTTONUP: {
+      const bool pressed = GetWindowLongPtrA(hwnd, kPressedSlot) != 0;
+      SetWindowLongPtrA(hwnd, kPressedSlot, 0);
+      if (GetCapture() == hwnd) ReleaseCapture();
+      RECT client;
+      GetClientRect(hwnd, &client);
+      const POINT at = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+      if (pressed && PtInRect(&client, at)) Click(hwnd);
+      return 0;
+    }
+    case WM_CAPTURECHANGED:
+      SetWindowLongPtrA(hwnd, kPressedSlot, 0);
+      return 0;
+    case WM_KEYDOWN:
+      // Bit 30: the key was already down (auto-repeat).
+      if (wParam == VK_SPACE && !(lParam & (1 << 30))) Click(hwnd);
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+}  // namespace
+
+void RegisterSeatToggleClass(HINSTANCE instance) {
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = SeatToggleProc;
+  wc.cbWndExtra = 3 * sizeof(LONG_PTR);
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorA(nullptr, IDC_HAND);
+  wc.lpszClassName = kClassName;
+  RegisterClassA(&wc);
+}
+
+HWND CreateSeatToggle(HWND parent, int id, const char* name, int x, int y, int width, int height,
+                      const SeatPictures* pictures) {
+  return CreateWindowExA(0, kClassName, name, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, x, y, width,
+                         height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                         reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE)),
+                         const_cast<SeatPictures*>(pictures));
+}
+
+}  // namespace paxtrim::window

@@ -1,0 +1,21 @@
+// The seat toggle: a captionless check box that paints one picture per state.
+#pragma once
+
+#include <windows.h>
+
+namespace paxtrim::window {
+
+struct SeatPictures {
+  HBITMAP unchecked;
+  HBITMAP checked;
+  HBITMAP grayed;
+};
+
+// The window text is the seat's name, for screen readers; it is not drawn.
+// Answers BM_GETCHECK and BM_SETCHECK; a click or Space flips the state, sends
+// BN_CLICKED to the parent, then takes the focus. BM_SETCHECK notifies nobody.
+void RegisterSeatToggleClass(HINSTANCE instance);
+HWND CreateSeatToggle(HWND parent, int id, const char* name, int x, int y, int width, int height,
+                      const SeatPictures* pictures);
+
+}  // namespace paxtrim::window

@@ -1,0 +1,114 @@
+#include "shadow_label.h"
+
+#include <string>
+
+#include "text_label.h"
+
+namespace paxtrim::window {
+namespace {
+
+constexpr char kClassName[] = "PaxtrimShadowLabel";
+constexpr int kColoursSlot = 0;
+constexpr int kFontSlot = sizeof(LONG_PTR);
+// Room for the highlight and shadow copies on either side of the text.
+constexpr int kOffset = 1;
+
+const ShadowLabelColours& Colours(HWND hwnd) {
+  return *reinterpret_cast<const ShadowLabelColours*>(GetWindowLongPtrA(hwnd, kColoursSlot));
+}
+
+HFONT Font(HWND hwnd) { return reinterpret_cast<HFONT>(GetWindowLongPtrA(hwnd, kFontSlot)); }
+
+void Paint(HWND hwnd, HDC dc) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  HDC buffer = CreateCompatibleDC(dc);
+  HBITMAP canvas = CreateCompatibleBitmap(dc, client.right, client.bottom);
+  HGDIOBJ oldCanvas = SelectObject(buffer, canvas);
+  const ShadowLabelColours& colours = Colours(hwnd);
+  HBRUSH fill = CreateSolidBrush(colours.background);
+  FillRect(buffer, &client, fill);
+  DeleteObject(fill);
+
+  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()))));
+  const int length = static_cast<int>(text.size());
+  HGDIOBJ oldFont = SelectObject(buffer, Font(hwnd));
+  SetBkMode(buffer, TRANSPARENT);
+  SetTextColor(buffer, colours.highlight);
+  TextOutA(buffer, 0, 0, text.data(), length);
+  SetTextColor(buffer, colours.shadow);
+  TextOutA(buffer, 2 * kOffset, 2 * kOffset, text.data(), length);
+  SetTextColor(buffer, colours.text);
+  TextOutA(buffer, kOffset, kOffset, text.data(), length);
+  SelectObject(buffer, oldFont);
+
+  BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
+  SelectObject(buffer, oldCanvas);
+  DeleteObject(canvas);
+  DeleteDC(buffer);
+}
+
+LRESULT CALLBACK ShadowLabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_NCCREATE: {
+      const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+      SetWindowLongPtrA(hwnd, kColoursSlot, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+      break;
+    }
+    case WM_SETFONT:
+      SetWindowLongPtrA(hwnd, kFontSlot, static_cast<LONG_PTR>(wParam));
+      SizeWindowToText(hwnd, Font(hwnd), 2 * kOffset);
+      if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, FALSE);
+      return 0;
+    case WM_GETFONT:
+      return GetWindowLongPtrA(hwnd, kFontSlot);
+    case WM_SETTEXT: {
+      const LRESULT result = DefWindowProcA(hwnd, message, wParam, lParam);
+      SizeWindowToText(hwnd, Font(hwnd), 2 * kOffset);
+      RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+      return result;
+    }
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd, &ps);
+      Paint(hwnd, dc);
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_PRINTCLIENT:
+      Paint(hwnd, reinterpret_cast<HDC>(wParam));
+      return 0;
+    case WM_NCHITTEST:
+      return HTTRANSPARENT;
+    default:
+      break;
+  }
+  return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+}  // namespace
+
+void RegisterShadowLabelClass(HINSTANCE instance) {
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = ShadowLabelProc;
+  wc.cbWndExtra = 2 * sizeof(LONG_PTR);
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  wc.lpszClassName = kClassName;
+  RegisterClassA(&wc);
+}
+
+HWND CreateShadowLabel(HWND parent, int id, const char* text, int x, int y, HFONT font,
+                       const ShadowLabelColours* colours) {
+  HWND label = CreateWindowExA(0, kClassName, text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, x, y, 0, 0, parent,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                               reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE)),
+                               const_cast<ShadowLabelColours*>(colours));
+  SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  return label;
+}
+
+}  // namespace paxtrim::window

@@ -1,0 +1,106 @@
+#include "text_label.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+namespace paxtrim::window {
+namespace {
+
+constexpr UINT_PTR kSubclassId = 1;
+
+std::string WindowText(HWND hwnd) {
+  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+void Paint(HWND hwnd, HDC dc, COLORREF colour) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  HDC buffer = CreateCompatibleDC(dc);
+  HBITMAP canvas = CreateCompatibleBitmap(dc, client.right, client.bottom);
+  HGDIOBJ oldCanvas = SelectObject(buffer, canvas);
+  PaintParentBackground(hwnd, buffer);
+
+  const std::string text = WindowText(hwnd);
+  HGDIOBJ oldFont = SelectObject(buffer, reinterpret_cast<HFONT>(SendMessageA(hwnd, WM_GETFONT, 0, 0)));
+  SetBkMode(buffer, TRANSPARENT);
+  SetTextColor(buffer, colour);
+  TextOutA(buffer, 0, 0, text.data(), static_cast<int>(text.size()));
+  SelectObject(buffer, oldFont);
+
+  BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
+  SelectObject(buffer, oldCanvas);
+  DeleteObject(canvas);
+  DeleteDC(buffer);
+}
+
+LRESULT CALLBACK TextLabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR colour) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd, &ps);
+      Paint(hwnd, dc, static_cast<COLORREF>(colour));
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_PRINTCLIENT:
+      Paint(hwnd, reinterpret_cast<HDC>(wParam), static_cast<COLORREF>(colour));
+      return 0;
+    case WM_SETTEXT: {
+      // The static control would paint at once with its own brush; store the text plainly,
+      // then redraw over the parent's background. Subclassed windows get Unicode messages.
+      const LRESULT result = DefWindowProcW(hwnd, message, wParam, lParam);
+      SizeWindowToText(hwnd, reinterpret_cast<HFONT>(SendMessageA(hwnd, WM_GETFONT, 0, 0)), 0);
+      RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+      return result;
+    }
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(hwnd, TextLabelProc, kSubclassId);
+      break;
+    default:
+      break;
+  }
+  return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+}  // namespace
+
+void PaintParentBackground(HWND child, HDC dc) {
+  HWND parent = GetParent(child);
+  POINT origin = {0, 0};
+  MapWindowPoints(child, parent, &origin, 1);
+  POINT previous;
+  OffsetViewportOrgEx(dc, -origin.x, -origin.y, &previous);
+  SendMessageA(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  SetViewportOrgEx(dc, previous.x, previous.y, nullptr);
+}
+
+void SizeWindowToText(HWND hwnd, HFONT font, int margin) {
+  const std::string text = WindowText(hwnd);
+  HDC dc = GetDC(hwnd);
+  HGDIOBJ oldFont = SelectObject(dc, font);
+  SIZE extent = {0, 0};
+  GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &extent);
+  TEXTMETRICA metrics;
+  GetTextMetricsA(dc, &metrics);
+  SelectObject(dc, oldFont);
+  ReleaseDC(hwnd, dc);
+  SetWindowPos(hwnd, nullptr, 0, 0, extent.cx + margin, metrics.tmHeight + margin,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HWND CreateTextLabel(HWND parent, int id, const char* text, int x, int y, HFONT font, COLORREF colour) {
+  HWND label = CreateWindowExA(0, "STATIC", text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFT | SS_NOPREFIX,
+                               x, y, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                               reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE)), nullptr);
+  SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  SetWindowSubclass(label, TextLabelProc, kSubclassId, colour);
+  SizeWindowToText(label, font, 0);
+  return label;
+}
+
+}  // namespace paxtrim::window

@@ -1,0 +1,64 @@
+#include "win_controls.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace paxtrim::window {
+
+void WinLabel::SetCaption(const std::string& caption) { SetWindowTextA(hwnd_, caption.c_str()); }
+
+bool WinSeatToggle::Checked() const { return SendMessageA(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void WinSeatToggle::SetChecked(bool checked) {
+  SendMessageA(hwnd_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void WinBaggageSlider::Attach(HWND hwnd, std::function<void()> changed) {
+  hwnd_ = hwnd;
+  changed_ = std::move(changed);
+  SCROLLINFO info = {};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  info.nMin = 0;
+  info.nMax = kBaggageMax;
+  info.nPage = 0;
+  info.nPos = 0;
+  SetScrollInfo(hwnd_, SB_CTL, &info, FALSE);
+}
+
+int WinBaggageSlider::Position() const { return GetScrollPos(hwnd_, SB_CTL); }
+
+void WinBaggageSlider::SetPosition(int position) {
+  position = std::clamp(position, 0, kBaggageMax);
+  if (position == Position()) return;
+  SetScrollPos(hwnd_, SB_CTL, position, TRUE);
+  if (changed_) changed_();
+}
+
+int WinBaggageSlider::RequestedPosition(int scrollCode) const {
+  const int position = Position();
+  switch (scrollCode) {
+    case SB_LINELEFT:
+    case SB_PAGELEFT:
+      return position - 1;
+    case SB_LINERIGHT:
+    case SB_PAGERIGHT:
+      return position + 1;
+    case SB_LEFT:
+      return 0;
+    case SB_RIGHT:
+      return kBaggageMax;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: {
+      SCROLLINFO info = {};
+      info.cbSize = sizeof info;
+      info.fMask = SIF_TRACKPOS;
+      GetScrollInfo(hwnd_, SB_CTL, &info);
+      return info.nTrackPos;
+    }
+    default:
+      return position;
+  }
+}
+
+}  // namespace paxtrim::window

@@ -1,0 +1,304 @@
+#include "window_driver.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO_FILE_NAME_CHECKS
+#include <stb_image_write.h>
+
+namespace paxtrim::window_test {
+namespace {
+
+std::string ProgramFolder() {
+  char path[MAX_PATH * 4];
+  std::string self(path, GetModuleFileNameA(nullptr, path, sizeof path));
+  return self.substr(0, self.find_last_of('\\') + 1);
+}
+
+struct Found {
+  DWORD processId;
+  const char* className;
+  HWND hwnd;
+};
+
+BOOL CALLBACK FindTopLevel(HWND hwnd, LPARAM param) {
+  auto* found = reinterpret_cast<Found*>(param);
+  DWORD processId = 0;
+  GetWindowThreadProcessId(hwnd, &processId);
+  if (processId == found->processId && IsWindowVisible(hwnd) && ClassName(hwnd) == found->className) {
+    found->hwnd = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+HWND TopLevel(DWORD processId, const char* className) {
+  Found found = {processId, className, nullptr};
+  EnumWindows(FindTopLevel, reinterpret_cast<LPARAM>(&found));
+  return found.hwnd;
+}
+
+void Send(INPUT input) {
+  if (SendInput(1, &input, sizeof input) != 1) throw std::runtime_error("SendInput failed");
+}
+
+void Key(WORD vk, bool down) {
+  INPUT input = {};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = vk;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+  if (vk == VK_LEFT || vk == VK_RIGHT || vk == VK_UP || vk == VK_DOWN || vk == VK_HOME || vk == VK_END) {
+    input.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+  }
+  Send(input);
+  Sleep(10);
+}
+
+}  // namespace
+
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
+  const DWORD start = GetTickCount();
+  while (!condition()) {
+    if (GetTickCount() - start > static_cast<DWORD>(timeoutMs)) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
+std::string WindowText(HWND hwnd) {
+  char text[1024] = "";
+  const int length = GetWindowTextA(hwnd, text, sizeof text);
+  return std::string(text, length > 0 ? length : 0);
+}
+
+std::string ClassName(HWND hwnd) {
+  char name[256] = "";
+  return std::string(name, GetClassNameA(hwnd, name, sizeof name));
+}
+
+POINT PositionInClient(HWND hwnd) {
+  RECT rect;
+  GetWindowRect(hwnd, &rect);
+  POINT at = {rect.left, rect.top};
+  ScreenToClient(GetAncestor(hwnd, GA_ROOT), &at);
+  return at;
+}
+
+Session::Session(const std::string& directory, int showCommand) {
+  std::string command = "\"" + ProgramFolder() + "paxtrim.exe\"";
+  STARTUPINFOA startup = {};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = static_cast<WORD>(showCommand);
+  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, directory.c_str(), &startup,
+                      &process_)) {
+    throw std::runtime_error("cannot start " + command);
+  }
+  WaitForInputIdle(process_.hProcess, 10000);
+  WaitFor([this] { return (window_ = TopLevel(process_.dwProcessId, "TMainForm")) != nullptr; }, 10000);
+  if (!window_) throw std::runtime_error("paxtrim.exe opened no window");
+  if (showCommand == SW_SHOWNORMAL) {
+    WaitFor([this] { return GetForegroundWindow() == window_; });
+  }
+  Settle();
+}
+
+Session::~Session() {
+  if (Running()) {
+    TerminateProcess(process_.hProcess, 1);
+    WaitForSingleObject(process_.hProcess, 5000);
+  }
+  CloseHandle(process_.hThread);
+  CloseHandle(process_.hProcess);
+}
+
+HWND Session::Control(int id) const {
+  HWND control = GetDlgItem(window_, id);
+  if (!control) throw std::runtime_error("no control " + std::to_string(id));
+  return control;
+}
+
+bool Session::Checked(int seat) const {
+  return SendMessageA(Control(1101 + seat), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+int Session::SliderPosition(int slider) const {
+  return static_cast<int>(SendMessageA(Control(1001 + slider), SBM_GETPOS, 0, 0));
+}
+
+HWND Session::Focus() const {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  GetGUIThreadInfo(process_.dwThreadId, &info);
+  return info.hwndFocus;
+}
+
+void Session::Settle() const {
+  Sleep(150);
+  for (int i = 0; i < 3 && Running(); ++i) {
+    DWORD_PTR result;
+    SendMessageTimeoutA(window_, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &result);
+  }
+}
+
+HWND Session::MessageBox() const { return TopLevel(process_.dwProcessId, "#32770"); }
+
+HWND Session::WaitForMessageBox() const {
+  HWND box = nullptr;
+  WaitFor([&] { return (box = MessageBox()) != nullptr; });
+  if (box) WaitFor([box] { return GetForegroundWindow() == box; });
+  Settle();
+  return box;
+}
+
+bool Session::WaitForExit(int timeoutMs) const {
+  return WaitForSingleObject(process_.hProcess, static_cast<DWORD>(timeoutMs)) == WAIT_OBJECT_0;
+}
+
+bool Session::Running() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
+
+void Session::Screenshot(const std::string& name) const {
+  RECT client;
+  GetClientRect(window_, &client);
+  POINT origin = {0, 0};
+  ClientToScreen(window_, &origin);
+  const int width = client.right;
+  const int height = client.bottom;
+
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP canvas = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, canvas);
+  BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
+  GdiFlush();
+
+  std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
+  const auto* bgra = static_cast<const unsigned char*>(bits);
+  for (std::size_t i = 0; i < rgb.size() / 3; ++i) {
+    rgb[3 * i] = bgra[4 * i + 2];
+    rgb[3 * i + 1] = bgra[4 * i + 1];
+    rgb[3 * i + 2] = bgra[4 * i];
+  }
+  SelectObject(memory, old);
+  DeleteObject(canvas);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+
+  const std::string folder = ProgramFolder() + "window_test_screenshots\\";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  stbi_write_png((folder + name + ".png").c_str(), width, height, 3, rgb.data(), width * 3);
+}
+
+void MoveMouse(POINT screen) {
+  const int width = GetSystemMetrics(SM_CXSCREEN);
+  const int height = GetSystemMetrics(SM_CYSCREEN);
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  // The centre of the pixel, so that either rounding lands on it.
+  input.mi.dx = static_cast<LONG>(((2LL * screen.x + 1) * 65536) / (2LL * width));
+  input.mi.dy = static_cast<LONG>(((2LL * screen.y + 1) * 65536) / (2LL * height));
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  Send(input);
+  Sleep(10);
+}
+
+void MouseButton(bool down) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+  Send(input);
+  Sleep(10);
+}
+
+void Click(HWND hwnd, int x, int y) {
+  POINT at = {x, y};
+  ClientToScreen(hwnd, &at);
+  MoveMouse(at);
+  MouseButton(true);
+  MouseButton(false);
+}
+
+void ClickCentre(HWND hwnd) {
+  RECT client;
+  GetClientRect(hwnd, &client);
+  Click(hwnd, client.right / 2, client.bottom / 2);
+}
+
+void PressKey(WORD vk) {
+  Key(vk, true);
+  Key(vk, false);
+}
+
+void PressKeys(std::initializer_list<WORD> chord) {
+  for (WORD vk : chord) Key(vk, true);
+  for (auto vk = std::rbegin(chord); vk != std::rend(chord); ++vk) Key(*vk, false);
+}
+
+MessageBoxContents ReadMessageBox(HWND box) {
+  MessageBoxContents contents;
+  contents.caption = WindowText(box);
+  for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(child)) continue;
+    const std::string kind = ClassName(child);
+    const LONG style = GetWindowLongA(child, GWL_STYLE);
+    if (kind == "Button") {
+      contents.buttons.push_back(WindowText(child));
+    } else if (kind == "Static" && (style & SS_TYPEMASK) == SS_ICON) {
+      contents.icon = contents.icon || SendMessageA(child, STM_GETICON, 0, 0) != 0;
+    } else if (kind == "Static" && !WindowText(child).empty()) {
+      contents.text = WindowText(child);
+    }
+  }
+  return contents;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::string contents;
+  if (FILE* file = std::fopen(path.c_str(), "rb")) {
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) contents.append(buffer, n);
+    std::fclose(file);
+  }
+  return contents;
+}
+
+void WriteFile(const std::string& path, const std::string& contents) {
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) throw std::runtime_error("cannot write " + path);
+  std::fwrite(contents.data(), 1, contents.size(), file);
+  std::fclose(file);
+}
+
+bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+std::string FreshFolder(const std::string& name) {
+  const std::string work = ProgramFolder() + "window_test_work\\";
+  CreateDirectoryA(work.c_str(), nullptr);
+  const std::string folder = work + name;
+  CreateDirectoryA(folder.c_str(), nullptr);
+  WIN32_FIND_DATAA entry;
+  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &entry);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      const std::string file = folder + "\\" + entry.cFileName;
+      if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(file.c_str());
+      }
+    } while (FindNextFileA(search, &entry));
+    FindClose(search);
+  }
+  return folder;
+}
+
+}  // namespace paxtrim::window_test

@@ -1,0 +1,78 @@
+// Drives a running paxtrim.exe as a user would: real mouse and key input through
+// SendInput, and reads back what its windows show.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace paxtrim::window_test {
+
+// Waits up to timeoutMs for the condition; true if it came.
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+std::string WindowText(HWND hwnd);
+std::string ClassName(HWND hwnd);
+// A window's top-left within its top-level window's client area.
+POINT PositionInClient(HWND hwnd);
+
+class Session {
+ public:
+  // Starts paxtrim.exe (beside this program) in the directory and waits for its window.
+  explicit Session(const std::string& directory, int showCommand = SW_SHOWNORMAL);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  HWND Window() const { return window_; }
+  HWND Control(int id) const;
+  std::string Text(int id) const { return WindowText(Control(id)); }
+  bool Checked(int seat) const;
+  int SliderPosition(int slider) const;
+  HWND Focus() const;
+
+  // Lets the program handle the input sent so far.
+  void Settle() const;
+
+  // A visible message box of the program, or null.
+  HWND MessageBox() const;
+  HWND WaitForMessageBox() const;
+
+  bool WaitForExit(int timeoutMs = 5000) const;
+  bool Running() const;
+
+  // PNG of the window's client area under the screenshot directory.
+  void Screenshot(const std::string& name) const;
+
+ private:
+  PROCESS_INFORMATION process_ = {};
+  HWND window_ = nullptr;
+};
+
+// Input, in screen coordinates or relative to a window's client area.
+void MoveMouse(POINT screen);
+void MouseButton(bool down);
+void Click(HWND hwnd, int x, int y);
+void ClickCentre(HWND hwnd);
+void PressKey(WORD vk);
+void PressKeys(std::initializer_list<WORD> chord);  // held in order, released in reverse
+
+// The message box's text, its buttons' texts, and whether it shows an icon.
+struct MessageBoxContents {
+  std::string caption;
+  std::string text;
+  std::vector<std::string> buttons;
+  bool icon = false;
+};
+MessageBoxContents ReadMessageBox(HWND box);
+
+// Files, by Windows path.
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& contents);
+bool FileExists(const std::string& path);
+// A fresh, empty folder for one test under the work folder.
+std::string FreshFolder(const std::string& name);
+
+}  // namespace paxtrim::window_test
