@@ -100,29 +100,28 @@ MainWindow* From(HWND hwnd) { return reinterpret_cast<MainWindow*>(GetWindowLong
 
 HMENU ControlId(int id) { return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)); }
 
-int CALLBACK FontFound(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
-  *reinterpret_cast<bool*>(found) = true;
-  return 0;
-}
-
 // "MS Sans Serif" where it is installed, else the system's message font face, at the same size.
 HFONT CreateFormFont(int weight) {
   LOGFONTA font = {};
-  font.lfCharSet = DEFAULT_CHARSET;
-  lstrcpynA(font.lfFaceName, kFontFace, LF_FACESIZE);
-  bool found = false;
-  HDC screen = GetDC(nullptr);
-  EnumFontFamiliesExA(screen, &font, FontFound, reinterpret_cast<LPARAM>(&found), 0);
-  ReleaseDC(nullptr, screen);
-  if (!found) {
-    NONCLIENTMETRICSA metrics = {};
-    metrics.cbSize = sizeof metrics;
-    SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    lstrcpynA(font.lfFaceName, metrics.lfMessageFont.lfFaceName, LF_FACESIZE);
-  }
   font.lfHeight = kFontHeight;
   font.lfWeight = weight;
   font.lfCharSet = ANSI_CHARSET;
+  lstrcpynA(font.lfFaceName, kFontFace, LF_FACESIZE);
+  HFONT created = CreateFontIndirectA(&font);
+
+  char face[LF_FACESIZE] = "";
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(screen, created);
+  GetTextFaceA(screen, LF_FACESIZE, face);
+  SelectObject(screen, old);
+  ReleaseDC(nullptr, screen);
+  if (lstrcmpiA(face, kFontFace) == 0) return created;
+
+  DeleteObject(created);
+  NONCLIENTMETRICSA metrics = {};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  lstrcpynA(font.lfFaceName, metrics.lfMessageFont.lfFaceName, LF_FACESIZE);
   return CreateFontIndirectA(&font);
 }
 

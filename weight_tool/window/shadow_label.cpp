@@ -66,7 +66,7 @@ LRESULT CALLBACK ShadowLabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     case WM_SETTEXT: {
       const LRESULT result = DefWindowProcA(hwnd, message, wParam, lParam);
       SizeWindowToText(hwnd, Font(hwnd), 2 * kOffset);
-      RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+      InvalidateRect(hwnd, nullptr, FALSE);
       return result;
     }
     case WM_ERASEBKGND:

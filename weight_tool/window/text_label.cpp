@@ -55,7 +55,7 @@ LRESULT CALLBACK TextLabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
       // then redraw over the parent's background. Subclassed windows get Unicode messages.
       const LRESULT result = DefWindowProcW(hwnd, message, wParam, lParam);
       SizeWindowToText(hwnd, reinterpret_cast<HFONT>(SendMessageA(hwnd, WM_GETFONT, 0, 0)), 0);
-      RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+      InvalidateRect(hwnd, nullptr, FALSE);
       return result;
     }
     case WM_NCDESTROY:

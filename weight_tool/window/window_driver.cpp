@@ -67,10 +67,16 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
   return true;
 }
 
+// Sent rather than read from the system's copy, so that it waits until the program's
+// running handler has written all its labels.
 std::string WindowText(HWND hwnd) {
   char text[1024] = "";
-  const int length = GetWindowTextA(hwnd, text, sizeof text);
-  return std::string(text, length > 0 ? length : 0);
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutA(hwnd, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000,
+                           &length)) {
+    length = static_cast<DWORD_PTR>(GetWindowTextA(hwnd, text, sizeof text));
+  }
+  return std::string(text, length);
 }
 
 std::string ClassName(HWND hwnd) {
@@ -148,7 +154,7 @@ HWND Session::MessageBox() const { return TopLevel(process_.dwProcessId, "#32770
 HWND Session::WaitForMessageBox() const {
   HWND box = nullptr;
   WaitFor([&] { return (box = MessageBox()) != nullptr; });
-  if (box) WaitFor([box] { return GetForegroundWindow() == box; });
+  if (box) WaitFor([this, box] { return GetAncestor(Focus(), GA_ROOT) == box; });
   Settle();
   return box;
 }
