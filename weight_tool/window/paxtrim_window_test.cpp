@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "form_texts.h"
@@ -294,6 +295,42 @@ TEST(Window, SliderArrowsTrackKeysAndThumbDrag) {
   EXPECT_EQ(session.Text(IDC_ANZPGES), "0 lbs = 0 kg");
 }
 
+RECT RectInClient(HWND hwnd) {
+  RECT rect;
+  GetClientRect(hwnd, &rect);
+  const POINT at = PositionInClient(hwnd);
+  OffsetRect(&rect, at.x, at.y);
+  return rect;
+}
+
+TEST(Window, LabelsOnTheCabinRedrawCleanlyWhenTheirTextShrinks) {
+  const std::string folder = FreshFolder("label_redraw");
+  Session session(folder);
+  HWND nose = session.Control(SmallLabel(kNose));
+  PressKey(VK_END);
+  ASSERT_TRUE(WaitFor([&] { return session.Text(SmallLabel(kNose)) == "400 lbs"; }));
+  session.Settle();
+  const RECT wide = RectInClient(nose);
+  PressKey(VK_HOME);
+  ASSERT_TRUE(WaitFor([&] { return session.Text(SmallLabel(kNose)) == "0 lbs"; }));
+  session.Settle();
+  const RECT narrow = RectInClient(nose);
+  ASSERT_EQ(narrow.left, wide.left);
+  ASSERT_LT(narrow.right, wide.right);
+
+  // Where "400 lbs" ended, the cabin picture shows again.
+  const RECT uncovered = {narrow.right, wide.top, wide.right, wide.bottom};
+  HBITMAP cabin = session.Picture(IDB_CABIN);
+  ASSERT_TRUE(cabin);
+  RECT inCabin = uncovered;
+  OffsetRect(&inCabin, -layout::kCabinPictureOrigin.x, -(73 + layout::kCabinPictureOrigin.y));
+  EXPECT_EQ(session.Pixels(uncovered), PicturePixels(cabin, inCabin));
+  // And the label's own text is drawn in white.
+  const std::vector<COLORREF> label = session.Pixels(narrow);
+  EXPECT_NE(std::find(label.begin(), label.end(), RGB(255, 255, 255)), label.end());
+  DeleteObject(cabin);
+}
+
 // A window of the test's own, to switch to.
 HWND OtherWindow() {
   static HWND other = [] {
@@ -307,11 +344,6 @@ HWND OtherWindow() {
                            nullptr, wc.hInstance, nullptr);
   }();
   return other;
-}
-
-void PumpMessages() {
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
 }
 
 TEST(Window, SwitchingAwayAndBackKeepsChangesAndReadsNothing) {
@@ -331,15 +363,9 @@ TEST(Window, SwitchingAwayAndBackKeepsChangesAndReadsNothing) {
   WriteFile(ConfigIn(folder), ToolSection("pweight1=0\r\npweight3=190\r\n"));
 
   Click(other, 100, 75);
-  ASSERT_TRUE(WaitFor([&] {
-    PumpMessages();
-    return GetForegroundWindow() == other;
-  }));
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == other; }));
   Click(session.Window(), 250, 20);  // the banner
-  ASSERT_TRUE(WaitFor([&] {
-    PumpMessages();
-    return GetForegroundWindow() == session.Window();
-  }));
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == session.Window(); }));
   session.Settle();
 
   EXPECT_TRUE(session.Checked(0));
@@ -348,6 +374,15 @@ TEST(Window, SwitchingAwayAndBackKeepsChangesAndReadsNothing) {
   EXPECT_EQ(session.Text(IDC_ANZPGES), passengers);
   EXPECT_EQ(session.Text(IDC_ANZTOTALW), total);
   EXPECT_EQ(session.Focus(), nose);
+
+  // The close box saves nothing.
+  const std::string before = ReadFile(ConfigIn(folder));
+  MoveMouse(CaptionButton(session.Window(), 0));
+  session.Screenshot("close_box");
+  MouseButton(true);
+  MouseButton(false);
+  EXPECT_TRUE(session.WaitForExit());
+  EXPECT_EQ(ReadFile(ConfigIn(folder)), before);
 }
 
 TEST(Window, StartedMinimisedLoadsAtFirstRestoreAndNeverGrows) {
@@ -364,14 +399,26 @@ TEST(Window, StartedMinimisedLoadsAtFirstRestoreAndNeverGrows) {
   EXPECT_TRUE(session.Checked(0));
   EXPECT_EQ(session.Focus(), session.Control(Slider(kNose)));
 
+  // A double click on the caption, a click on the greyed maximise box, the system's
+  // maximise command and a drag at the border leave the size as it is.
   RECT before;
   GetWindowRect(session.Window(), &before);
+  DoubleClickScreen({(before.left + before.right) / 2, before.top + GetSystemMetrics(SM_CYFIXEDFRAME) + 4});
+  session.Settle();
+  MoveMouse(CaptionButton(session.Window(), 1));
+  MouseButton(true);
+  MouseButton(false);
+  session.Settle();
   PostMessageA(session.Window(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
   session.Settle();
-  ShowWindowAsync(session.Window(), SW_MAXIMIZE);
+  MoveMouse({before.right - 1, (before.top + before.bottom) / 2});
+  MouseButton(true);
+  MoveMouse({before.right + 60, (before.top + before.bottom) / 2});
+  MouseButton(false);
   session.Settle();
   RECT after;
   GetWindowRect(session.Window(), &after);
+  EXPECT_FALSE(IsZoomed(session.Window()));
   EXPECT_EQ(after.right - after.left, before.right - before.left);
   EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
   RECT client;
@@ -379,7 +426,10 @@ TEST(Window, StartedMinimisedLoadsAtFirstRestoreAndNeverGrows) {
   EXPECT_EQ(client.right, 500);
   EXPECT_EQ(client.bottom, 438);
 
-  PostMessageA(session.Window(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  // The minimise box works; coming back does not read the file again.
+  MoveMouse(CaptionButton(session.Window(), 2));
+  MouseButton(true);
+  MouseButton(false);
   ASSERT_TRUE(WaitFor([&] { return IsIconic(session.Window()) != FALSE; }));
   WriteFile(ConfigIn(folder), ToolSection("pweight1=0\r\n"));
   PostMessageA(session.Window(), WM_SYSCOMMAND, SC_RESTORE, 0);

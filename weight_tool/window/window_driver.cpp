@@ -58,13 +58,21 @@ void Key(WORD vk, bool down) {
 
 }  // namespace
 
+void PumpMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+}
+
+// Keeps answering messages while it waits: the program's activation changes send some to the
+// windows of this thread, and would wait for the answer.
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
   const DWORD start = GetTickCount();
-  while (!condition()) {
+  for (;;) {
+    PumpMessages();
+    if (condition()) return true;
     if (GetTickCount() - start > static_cast<DWORD>(timeoutMs)) return false;
-    Sleep(20);
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
   }
-  return true;
 }
 
 // Sent rather than read from the system's copy, so that it waits until the program's
@@ -142,7 +150,7 @@ HWND Session::Focus() const {
 }
 
 void Session::Settle() const {
-  Sleep(150);
+  WaitFor([] { return false; }, 150);
   for (int i = 0; i < 3 && Running(); ++i) {
     DWORD_PTR result;
     SendMessageTimeoutA(window_, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &result);
@@ -166,12 +174,11 @@ bool Session::WaitForExit(int timeoutMs) const {
 bool Session::Running() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
 
 void Session::Screenshot(const std::string& name) const {
-  RECT client;
-  GetClientRect(window_, &client);
-  POINT origin = {0, 0};
-  ClientToScreen(window_, &origin);
-  const int width = client.right;
-  const int height = client.bottom;
+  RECT frame;
+  GetWindowRect(window_, &frame);
+  const POINT origin = {frame.left, frame.top};
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
 
   BITMAPINFO info = {};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -202,6 +209,35 @@ void Session::Screenshot(const std::string& name) const {
   const std::string folder = ProgramFolder() + "window_test_screenshots\\";
   CreateDirectoryA(folder.c_str(), nullptr);
   stbi_write_png((folder + name + ".png").c_str(), width, height, 3, rgb.data(), width * 3);
+}
+
+std::vector<COLORREF> Session::Pixels(const RECT& area) const {
+  POINT origin = {area.left, area.top};
+  ClientToScreen(window_, &origin);
+  std::vector<COLORREF> pixels;
+  HDC screen = GetDC(nullptr);
+  for (int y = 0; y < area.bottom - area.top; ++y) {
+    for (int x = 0; x < area.right - area.left; ++x) pixels.push_back(GetPixel(screen, origin.x + x, origin.y + y));
+  }
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+HBITMAP Session::Picture(int id) const {
+  HMODULE program = LoadLibraryExA((ProgramFolder() + "paxtrim.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  return static_cast<HBITMAP>(LoadImageA(program, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+}
+
+std::vector<COLORREF> PicturePixels(HBITMAP picture, const RECT& area) {
+  std::vector<COLORREF> pixels;
+  HDC memory = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(memory, picture);
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) pixels.push_back(GetPixel(memory, x, y));
+  }
+  SelectObject(memory, old);
+  DeleteDC(memory);
+  return pixels;
 }
 
 void MoveMouse(POINT screen) {
@@ -237,6 +273,23 @@ void ClickCentre(HWND hwnd) {
   RECT client;
   GetClientRect(hwnd, &client);
   Click(hwnd, client.right / 2, client.bottom / 2);
+}
+
+void DoubleClickScreen(POINT screen) {
+  MoveMouse(screen);
+  for (int i = 0; i < 2; ++i) {
+    MouseButton(true);
+    MouseButton(false);
+  }
+}
+
+POINT CaptionButton(HWND window, int fromRight) {
+  RECT rect;
+  GetWindowRect(window, &rect);
+  const int frame = GetSystemMetrics(SM_CXFIXEDFRAME);
+  const int button = GetSystemMetrics(SM_CXSIZE);
+  return {rect.right - frame - button * fromRight - button / 2 - 2,
+          rect.top + GetSystemMetrics(SM_CYFIXEDFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
 }
 
 void PressKey(WORD vk) {

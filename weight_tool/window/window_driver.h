@@ -10,6 +10,8 @@
 
 namespace paxtrim::window_test {
 
+// Handles the messages sent to this thread's windows.
+void PumpMessages();
 // Waits up to timeoutMs for the condition; true if it came.
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
 
@@ -43,8 +45,12 @@ class Session {
   bool WaitForExit(int timeoutMs = 5000) const;
   bool Running() const;
 
-  // PNG of the window's client area under the screenshot directory.
+  // PNG of the window, frame and all, under the screenshot directory.
   void Screenshot(const std::string& name) const;
+  // The screen's pixels of a rectangle of the window's client area, row by row.
+  std::vector<COLORREF> Pixels(const RECT& area) const;
+  // A picture from paxtrim.exe's resources.
+  HBITMAP Picture(int id) const;
 
  private:
   PROCESS_INFORMATION process_ = {};
@@ -56,6 +62,9 @@ void MoveMouse(POINT screen);
 void MouseButton(bool down);
 void Click(HWND hwnd, int x, int y);
 void ClickCentre(HWND hwnd);
+void DoubleClickScreen(POINT screen);
+// The centres of the caption buttons the frame draws: close, then the maximise and minimise boxes.
+POINT CaptionButton(HWND window, int fromRight);
 void PressKey(WORD vk);
 void PressKeys(std::initializer_list<WORD> chord);  // held in order, released in reverse
 
@@ -67,6 +76,9 @@ struct MessageBoxContents {
   bool icon = false;
 };
 MessageBoxContents ReadMessageBox(HWND box);
+
+// Pixels of a rectangle of a picture, row by row.
+std::vector<COLORREF> PicturePixels(HBITMAP picture, const RECT& area);
 
 // Files, by Windows path.
 std::string ReadFile(const std::string& path);
