@@ -1,5 +1,7 @@
 #include "seat_toggle.h"
 
+#include "buffered_paint.h"
+
 namespace paxtrim::window {
 namespace {
 
@@ -32,32 +34,21 @@ HBITMAP StatePicture(HWND hwnd) {
 
 // Black fill, then the picture at the left edge, centred vertically, with the
 // colour of its bottom-left pixel left out.
-void Paint(HWND hwnd, HDC dc) {
-  RECT client;
-  GetClientRect(hwnd, &client);
-  HDC buffer = CreateCompatibleDC(dc);
-  HBITMAP canvas = CreateCompatibleBitmap(dc, client.right, client.bottom);
-  HGDIOBJ oldCanvas = SelectObject(buffer, canvas);
+void Draw(HWND hwnd, HDC dc, const RECT& client) {
   HBRUSH fill = CreateSolidBrush(kFillColour);
-  FillRect(buffer, &client, fill);
+  FillRect(dc, &client, fill);
   DeleteObject(fill);
-
-  if (HBITMAP picture = StatePicture(hwnd)) {
-    BITMAP info;
-    GetObjectA(picture, sizeof info, &info);
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ oldPicture = SelectObject(source, picture);
-    const COLORREF transparent = GetPixel(source, 0, info.bmHeight - 1);
-    TransparentBlt(buffer, 0, (client.bottom - info.bmHeight) / 2, info.bmWidth, info.bmHeight, source, 0, 0,
-                   info.bmWidth, info.bmHeight, transparent);
-    SelectObject(source, oldPicture);
-    DeleteDC(source);
-  }
-
-  BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
-  SelectObject(buffer, oldCanvas);
-  DeleteObject(canvas);
-  DeleteDC(buffer);
+  HBITMAP picture = StatePicture(hwnd);
+  if (!picture) return;
+  BITMAP info;
+  GetObjectA(picture, sizeof info, &info);
+  HDC source = CreateCompatibleDC(dc);
+  HGDIOBJ oldPicture = SelectObject(source, picture);
+  const COLORREF transparent = GetPixel(source, 0, info.bmHeight - 1);
+  TransparentBlt(dc, 0, (client.bottom - info.bmHeight) / 2, info.bmWidth, info.bmHeight, source, 0, 0,
+                 info.bmWidth, info.bmHeight, transparent);
+  SelectObject(source, oldPicture);
+  DeleteDC(source);
 }
 
 void Click(HWND hwnd) {
@@ -68,6 +59,9 @@ void Click(HWND hwnd) {
 }
 
 LRESULT CALLBACK SeatToggleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (HandlePaintMessage(hwnd, message, wParam, [hwnd](HDC dc, const RECT& client) { Draw(hwnd, dc, client); })) {
+    return 0;
+  }
   switch (message) {
     case WM_NCCREATE: {
       const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
@@ -78,18 +72,6 @@ LRESULT CALLBACK SeatToggleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       return State(hwnd);
     case BM_SETCHECK:
       SetState(hwnd, static_cast<LRESULT>(wParam));
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
-      Paint(hwnd, dc);
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
-    case WM_PRINTCLIENT:
-      Paint(hwnd, reinterpret_cast<HDC>(wParam));
       return 0;
     case WM_LBUTTONDOWN:
       SetWindowLongPtrA(hwnd, kPressedSlot, 1);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "buffered_paint.h"
 #include "text_label.h"
 
 namespace paxtrim::window {
@@ -19,37 +20,29 @@ const ShadowLabelColours& Colours(HWND hwnd) {
 
 HFONT Font(HWND hwnd) { return reinterpret_cast<HFONT>(GetWindowLongPtrA(hwnd, kFontSlot)); }
 
-void Paint(HWND hwnd, HDC dc) {
-  RECT client;
-  GetClientRect(hwnd, &client);
-  HDC buffer = CreateCompatibleDC(dc);
-  HBITMAP canvas = CreateCompatibleBitmap(dc, client.right, client.bottom);
-  HGDIOBJ oldCanvas = SelectObject(buffer, canvas);
+void Draw(HWND hwnd, HDC dc, const RECT& client) {
   const ShadowLabelColours& colours = Colours(hwnd);
   HBRUSH fill = CreateSolidBrush(colours.background);
-  FillRect(buffer, &client, fill);
+  FillRect(dc, &client, fill);
   DeleteObject(fill);
 
-  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()))));
+  const std::string text = LabelText(hwnd);
   const int length = static_cast<int>(text.size());
-  HGDIOBJ oldFont = SelectObject(buffer, Font(hwnd));
-  SetBkMode(buffer, TRANSPARENT);
-  SetTextColor(buffer, colours.highlight);
-  TextOutA(buffer, 0, 0, text.data(), length);
-  SetTextColor(buffer, colours.shadow);
-  TextOutA(buffer, 2 * kOffset, 2 * kOffset, text.data(), length);
-  SetTextColor(buffer, colours.text);
-  TextOutA(buffer, kOffset, kOffset, text.data(), length);
-  SelectObject(buffer, oldFont);
-
-  BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
-  SelectObject(buffer, oldCanvas);
-  DeleteObject(canvas);
-  DeleteDC(buffer);
+  HGDIOBJ oldFont = SelectObject(dc, Font(hwnd));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, colours.highlight);
+  TextOutA(dc, 0, 0, text.data(), length);
+  SetTextColor(dc, colours.shadow);
+  TextOutA(dc, 2 * kOffset, 2 * kOffset, text.data(), length);
+  SetTextColor(dc, colours.text);
+  TextOutA(dc, kOffset, kOffset, text.data(), length);
+  SelectObject(dc, oldFont);
 }
 
 LRESULT CALLBACK ShadowLabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (HandlePaintMessage(hwnd, message, wParam, [hwnd](HDC dc, const RECT& client) { Draw(hwnd, dc, client); })) {
+    return 0;
+  }
   switch (message) {
     case WM_NCCREATE: {
       const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
@@ -69,18 +62,6 @@ LRESULT CALLBACK ShadowLabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
       InvalidateRect(hwnd, nullptr, FALSE);
       return result;
     }
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
-      Paint(hwnd, dc);
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
-    case WM_PRINTCLIENT:
-      Paint(hwnd, reinterpret_cast<HDC>(wParam));
-      return 0;
     case WM_NCHITTEST:
       return HTTRANSPARENT;
     default:

@@ -4,52 +4,27 @@
 
 #include <string>
 
+#include "buffered_paint.h"
+
 namespace paxtrim::window {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 1;
 
-std::string WindowText(HWND hwnd) {
-  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
-void Paint(HWND hwnd, HDC dc, COLORREF colour) {
-  RECT client;
-  GetClientRect(hwnd, &client);
-  HDC buffer = CreateCompatibleDC(dc);
-  HBITMAP canvas = CreateCompatibleBitmap(dc, client.right, client.bottom);
-  HGDIOBJ oldCanvas = SelectObject(buffer, canvas);
-  PaintParentBackground(hwnd, buffer);
-
-  const std::string text = WindowText(hwnd);
-  HGDIOBJ oldFont = SelectObject(buffer, reinterpret_cast<HFONT>(SendMessageA(hwnd, WM_GETFONT, 0, 0)));
-  SetBkMode(buffer, TRANSPARENT);
-  SetTextColor(buffer, colour);
-  TextOutA(buffer, 0, 0, text.data(), static_cast<int>(text.size()));
-  SelectObject(buffer, oldFont);
-
-  BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
-  SelectObject(buffer, oldCanvas);
-  DeleteObject(canvas);
-  DeleteDC(buffer);
+void Draw(HWND hwnd, HDC dc, COLORREF colour) {
+  PaintParentBackground(hwnd, dc);
+  const std::string text = LabelText(hwnd);
+  HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(hwnd, WM_GETFONT, 0, 0)));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, colour);
+  TextOutA(dc, 0, 0, text.data(), static_cast<int>(text.size()));
+  SelectObject(dc, oldFont);
 }
 
 LRESULT CALLBACK TextLabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR colour) {
+  const auto draw = [hwnd, colour](HDC dc, const RECT&) { Draw(hwnd, dc, static_cast<COLORREF>(colour)); };
+  if (HandlePaintMessage(hwnd, message, wParam, draw)) return 0;
   switch (message) {
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
-      Paint(hwnd, dc, static_cast<COLORREF>(colour));
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
-    case WM_PRINTCLIENT:
-      Paint(hwnd, reinterpret_cast<HDC>(wParam), static_cast<COLORREF>(colour));
-      return 0;
     case WM_SETTEXT: {
       // The static control would paint at once with its own brush; store the text plainly,
       // then redraw over the parent's background. Subclassed windows get Unicode messages.
@@ -69,6 +44,12 @@ LRESULT CALLBACK TextLabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 
 }  // namespace
 
+std::string LabelText(HWND hwnd) {
+  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
 void PaintParentBackground(HWND child, HDC dc) {
   HWND parent = GetParent(child);
   POINT origin = {0, 0};
@@ -80,7 +61,7 @@ void PaintParentBackground(HWND child, HDC dc) {
 }
 
 void SizeWindowToText(HWND hwnd, HFONT font, int margin) {
-  const std::string text = WindowText(hwnd);
+  const std::string text = LabelText(hwnd);
   HDC dc = GetDC(hwnd);
   HGDIOBJ oldFont = SelectObject(dc, font);
   SIZE extent = {0, 0};

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace paxtrim::window {
 
 // The parent must paint its background on WM_PRINTCLIENT.
@@ -11,6 +13,8 @@ HWND CreateTextLabel(HWND parent, int id, const char* text, int x, int y, HFONT 
 
 // Resizes the window to the extent of its text in the given font, plus a margin on the right and bottom.
 void SizeWindowToText(HWND hwnd, HFONT font, int margin);
+
+std::string LabelText(HWND hwnd);
 
 // Paints the parent's background under the child into dc (the child's client coordinates).
 void PaintParentBackground(HWND child, HDC dc);
