@@ -53,10 +53,11 @@ struct Times {
 };
 
 // Milliseconds from CreateProcess.
-Times TimeToReady(const std::string& program, bool paxtrim, const std::string& directory) {
+Times TimeToReady(const std::string& program, const std::string& arguments, bool paxtrim,
+                  const std::string& directory) {
   LARGE_INTEGER frequency, start, now;
   QueryPerformanceFrequency(&frequency);
-  std::string command = "\"" + program + "\"";
+  std::string command = "\"" + program + "\"" + (arguments.empty() ? "" : " " + arguments);
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process = {};
@@ -110,23 +111,30 @@ int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
   const std::string folder = Folder();
   const std::string aircraft = argc > 2 ? argv[2] : folder;
-  std::vector<Times> minimal, paxtrim;
-  // Once each to warm the caches, then alternated so that both meet the same machine load.
-  TimeToReady(folder + "minimal_window.exe", false, aircraft);
-  TimeToReady(folder + "paxtrim.exe", true, aircraft);
+  const std::string minimalProgram = folder + "minimal_window.exe";
+  const std::string paxtrimProgram = folder + "paxtrim.exe";
+  std::vector<Times> minimal, minimalText, paxtrim;
+  // Once each to warm the caches, then alternated so that all meet the same machine load.
+  TimeToReady(minimalProgram, "", false, aircraft);
+  TimeToReady(minimalProgram, "text", false, aircraft);
+  TimeToReady(paxtrimProgram, "", true, aircraft);
   for (int i = 0; i < runs; ++i) {
-    minimal.push_back(TimeToReady(folder + "minimal_window.exe", false, aircraft));
-    paxtrim.push_back(TimeToReady(folder + "paxtrim.exe", true, aircraft));
-    if (minimal.back().answering < 0 || paxtrim.back().answering < 0) {
+    minimal.push_back(TimeToReady(minimalProgram, "", false, aircraft));
+    minimalText.push_back(TimeToReady(minimalProgram, "text", false, aircraft));
+    paxtrim.push_back(TimeToReady(paxtrimProgram, "", true, aircraft));
+    if (minimal.back().answering < 0 || minimalText.back().answering < 0 || paxtrim.back().answering < 0) {
       std::printf("a program did not come up\n");
       return 1;
     }
   }
   std::printf("process start to window, median of %d runs:      ready   first paint done\n", runs);
-  double minimalReady, minimalAnswering, paxtrimReady, paxtrimAnswering;
+  double minimalReady, minimalAnswering, textReady, textAnswering, paxtrimReady, paxtrimAnswering;
   Report("minimal window program", minimal, minimalReady, minimalAnswering);
+  Report("the same with one line of text", minimalText, textReady, textAnswering);
   Report("paxtrim.exe (ready: labels filled)", paxtrim, paxtrimReady, paxtrimAnswering);
-  std::printf("  %-34s %8.2f    %10.2f     (goal: within 1.30)\n", "ratio", paxtrimReady / minimalReady,
-              paxtrimAnswering / minimalAnswering);
+  std::printf("  %-34s %8.2f    %10.2f     (goal: within 1.30)\n", "ratio paxtrim / minimal",
+              paxtrimReady / minimalReady, paxtrimAnswering / minimalAnswering);
+  std::printf("  %-34s %8.2f    %10.2f\n", "ratio paxtrim / minimal with text", paxtrimReady / textReady,
+              paxtrimAnswering / textAnswering);
   return 0;
 }

@@ -61,17 +61,20 @@ void PaintParentBackground(HWND child, HDC dc) {
 }
 
 void SizeWindowToText(HWND hwnd, HFONT font, int margin) {
+  // One memory DC measures for every label; the screen's own would cost more each time.
+  static HDC measure = CreateCompatibleDC(nullptr);
   const std::string text = LabelText(hwnd);
-  HDC dc = GetDC(hwnd);
-  HGDIOBJ oldFont = SelectObject(dc, font);
+  HGDIOBJ oldFont = SelectObject(measure, font);
   SIZE extent = {0, 0};
-  GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &extent);
+  GetTextExtentPoint32A(measure, text.data(), static_cast<int>(text.size()), &extent);
   TEXTMETRICA metrics;
-  GetTextMetricsA(dc, &metrics);
-  SelectObject(dc, oldFont);
-  ReleaseDC(hwnd, dc);
-  SetWindowPos(hwnd, nullptr, 0, 0, extent.cx + margin, metrics.tmHeight + margin,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  GetTextMetricsA(measure, &metrics);
+  SelectObject(measure, oldFont);
+  const SIZE size = {extent.cx + margin, metrics.tmHeight + margin};
+  RECT current;
+  GetWindowRect(hwnd, &current);
+  if (current.right - current.left == size.cx && current.bottom - current.top == size.cy) return;
+  SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 HWND CreateTextLabel(HWND parent, int id, const char* text, int x, int y, HFONT font, COLORREF colour) {

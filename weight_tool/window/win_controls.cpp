@@ -31,7 +31,9 @@ int WinBaggageSlider::Position() const { return GetScrollPos(hwnd_, SB_CTL); }
 void WinBaggageSlider::SetPosition(int position) {
   position = std::clamp(position, 0, kBaggageMax);
   if (position == Position()) return;
-  SetScrollPos(hwnd_, SB_CTL, position, TRUE);
+  // Painted with everything else when the handler is done.
+  SetScrollPos(hwnd_, SB_CTL, position, FALSE);
+  InvalidateRect(hwnd_, nullptr, FALSE);
   if (changed_) changed_();
 }
 
