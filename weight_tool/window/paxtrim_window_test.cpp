@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "form_texts.h"
 #include "resource_ids.h"
@@ -56,6 +57,54 @@ void ConfirmFinish(Session& session) {
   ExpectCentredOnScreen(box);
   PressKey(VK_RETURN);
   EXPECT_TRUE(session.WaitForExit());
+}
+
+std::string ProgramPath() {
+  char path[MAX_PATH * 4];
+  std::string self(path, GetModuleFileNameA(nullptr, path, sizeof path));
+  return self.substr(0, self.find_last_of('\\') + 1) + "paxtrim.exe";
+}
+
+std::string Resource(HMODULE module, LPCSTR type, int id) {
+  HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(id), type);
+  if (!found) return "";
+  return std::string(static_cast<const char*>(LockResource(LoadResource(module, found))),
+                     SizeofResource(module, found));
+}
+
+TEST(Program, CarriesItsManifestVersionIconAndPictures) {
+  HMODULE program = LoadLibraryExA(ProgramPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_TRUE(program);
+  const std::string manifest = Resource(program, MAKEINTRESOURCEA(24), 1);  // RT_MANIFEST
+  EXPECT_THAT(manifest, HasSubstr("requestedExecutionLevel level=\"asInvoker\""));
+  EXPECT_THAT(manifest, HasSubstr("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""));
+  const std::string version = Resource(program, MAKEINTRESOURCEA(16), 1);  // RT_VERSION
+  for (const char* key : {"FileDescription", "ProductName", "FileVersion"}) {
+    std::string wide;
+    for (const char* c = key; *c; ++c) wide += std::string{*c, '\0'};
+    EXPECT_THAT(version, HasSubstr(wide)) << key;
+  }
+  HICON icon = static_cast<HICON>(LoadImageA(program, MAKEINTRESOURCEA(IDI_PAXTRIM), IMAGE_ICON, 32, 32, 0));
+  EXPECT_TRUE(icon);
+  DestroyIcon(icon);
+  const struct {
+    int id;
+    int width, height, bits;
+  } pictures[] = {
+      {IDB_BANNER, 500, 71, 24},           {IDB_CABIN, 498, 203, 24},
+      {IDB_SEAT_P1_UNCHECKED, 30, 23, 24}, {IDB_SEAT_TOP_CHECKED, 30, 23, 24},
+      {IDB_SEAT_GRAYED, 19, 14, 4},
+  };
+  for (const auto& picture : pictures) {
+    const std::string bitmap = Resource(program, MAKEINTRESOURCEA(2), picture.id);  // RT_BITMAP
+    ASSERT_GE(bitmap.size(), sizeof(BITMAPINFOHEADER)) << picture.id;
+    BITMAPINFOHEADER header;
+    std::memcpy(&header, bitmap.data(), sizeof header);
+    EXPECT_EQ(header.biWidth, picture.width) << picture.id;
+    EXPECT_EQ(header.biHeight, picture.height) << picture.id;
+    EXPECT_EQ(header.biBitCount, picture.bits) << picture.id;
+  }
+  FreeLibrary(program);
 }
 
 TEST(Window, OpensWithLayoutCaptionsWithoutFileAndSavesOnRightThenEnter) {
@@ -118,6 +167,7 @@ TEST(Window, OpensWithLayoutCaptionsWithoutFileAndSavesOnRightThenEnter) {
     EXPECT_EQ(rect.right, 30);
     EXPECT_EQ(rect.bottom, 23);
   }
+
   for (int b = 0; b < 4; ++b) {
     HWND slider = session.Control(Slider(b));
     EXPECT_EQ(ClassName(slider), "ScrollBar");
@@ -448,11 +498,15 @@ TEST(Window, StartedAtADriveRootUsesTheFileThere) {
   EXPECT_EQ(session.Text(BigLabel(kRightWing)), "Baggage Area R Wing:  33 lbs = 14 kg");
   PressKey(VK_RIGHT);
   ASSERT_TRUE(WaitFor([&] { return session.SliderPosition(kNose) == 1; }));
+  // Enter saves from a seat toggle too.
+  ClickCentre(session.Control(Seat(0)));
+  ASSERT_TRUE(WaitFor([&] { return session.Focus() == session.Control(Seat(0)); }));
   PressKey(VK_RETURN);
   ConfirmFinish(session);
   const std::string saved = ReadFile(root + "Aircraft.cfg");
   EXPECT_THAT(saved, HasSubstr("pweight16=33"));
   EXPECT_THAT(saved, HasSubstr("pweight13=1"));
+  EXPECT_THAT(saved, Not(HasSubstr("pweight1=0")));
 }
 
 // Needs a user whom the file system refuses: as root, Wine writes read-only files anyway.
