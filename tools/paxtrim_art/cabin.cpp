@@ -1,0 +1,361 @@
+#include <cmath>
+
+#include "airframe.h"
+#include "artwork.h"
+#include "canvas.h"
+#include "seat_plan.h"
+
+namespace paxtrim::art {
+namespace {
+
+using namespace airframe;
+
+constexpr double kW = layout::kCabinPictureWidth;
+constexpr double kH = layout::kCabinPictureHeight;
+
+// Skin of a round body seen from above: dark at the sides, lit along the top.
+cairo_pattern_t* RoundBodyShade(double axis_y, double half, int peak) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, axis_y - half, 0, axis_y + half);
+  AddStop(p, 0.0, 22, 24, 29);
+  AddStop(p, 0.22, peak * 55 / 100, peak * 59 / 100, peak * 66 / 100);
+  AddStop(p, 0.42, peak, peak * 106 / 100, peak * 118 / 100);
+  AddStop(p, 0.62, peak * 70 / 100, peak * 75 / 100, peak * 84 / 100);
+  AddStop(p, 1.0, 16, 18, 22);
+  return p;
+}
+
+void FillWith(cairo_t* cr, cairo_pattern_t* p) {
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+}
+
+void Outline(cairo_t* cr, int grey, double width) {
+  SetRgb(cr, grey, grey + 2, grey + 6);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+void PanelLine(cairo_t* cr, double x0, double y0, double x1, double y1, int grey = 34) {
+  SetRgb(cr, grey, grey + 2, grey + 6);
+  cairo_set_line_width(cr, 0.8);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  cairo_stroke(cr);
+}
+
+// A dark access hatch, where the tool writes a baggage weight in white.
+void Hatch(cairo_t* cr, double x, double y, double w, double h) {
+  RoundedRectangle(cr, x, y, w, h, 3);
+  SetRgb(cr, 20, 22, 26);
+  cairo_fill_preserve(cr);
+  SetRgb(cr, 12, 13, 15);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  RoundedRectangle(cr, x + 0.5, y + 1.5, w - 1, h - 2, 3);
+  SetRgb(cr, 110, 116, 128, 0.35);
+  cairo_set_line_width(cr, 0.6);
+  cairo_stroke(cr);
+}
+
+void DrawWings(cairo_t* cr) {
+  WingPath(cr);
+  cairo_pattern_t* p = cairo_pattern_create_linear(118, 0, 214, 0);
+  AddStop(p, 0, 112, 118, 130);
+  AddStop(p, 0.12, 84, 90, 101);
+  AddStop(p, 0.7, 62, 67, 76);
+  AddStop(p, 1, 44, 47, 54);
+  FillWith(cr, p);
+  Outline(cr, 18, 1);
+  for (double side : {-1.0, 1.0}) {
+    const double root = kAxisY + side * kHalfWidth;
+    const double tip = kAxisY + side * 112;
+    // Flap and aileron hinge lines, and the spar's rivet line.
+    PanelLine(cr, 196, root, 178, kAxisY + side * 88);
+    PanelLine(cr, 178, kAxisY + side * 88, 172, tip);
+    PanelLine(cr, 178, kAxisY + side * 88, 186, kAxisY + side * 88);
+    PanelLine(cr, 144, root, 150, tip, 52);
+    Hatch(cr, 146, side < 0 ? 44 : 140, 52, 18);
+  }
+}
+
+void DrawTailplane(cairo_t* cr) {
+  TailplanePath(cr);
+  cairo_pattern_t* p = cairo_pattern_create_linear(418, 0, 474, 0);
+  AddStop(p, 0, 112, 118, 130);
+  AddStop(p, 0.15, 82, 88, 99);
+  AddStop(p, 1, 46, 49, 56);
+  FillWith(cr, p);
+  Outline(cr, 18, 1);
+  for (double side : {-1.0, 1.0}) {
+    PanelLine(cr, 458, kAxisY + side * 30, 462, kAxisY + side * 64);
+    // Red tips.
+    cairo_save(cr);
+    TailplanePath(cr);
+    cairo_clip(cr);
+    SetRgb(cr, 196, 28, 32);
+    cairo_rectangle(cr, 400, side < 0 ? kAxisY - 70 : kAxisY + 58, 90, 12);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+}
+
+void DrawFuselage(cairo_t* cr) {
+  FuselagePath(cr);
+  FillWith(cr, RoundBodyShade(kAxisY, kHalfWidth, 112));
+  Outline(cr, 14, 1.2);
+  // Nose shading: the radome darkens towards its tip.
+  cairo_save(cr);
+  FuselagePath(cr);
+  cairo_clip(cr);
+  cairo_pattern_t* nose = cairo_pattern_create_linear(0, 0, 70, 0);
+  AddStop(nose, 0, 10, 11, 14, 0.85);
+  AddStop(nose, 1, 10, 11, 14, 0);
+  cairo_set_source(cr, nose);
+  cairo_paint(cr);
+  cairo_pattern_destroy(nose);
+  // Red cheat line along the spine of the tail cone.
+  SetRgb(cr, 190, 26, 30);
+  cairo_move_to(cr, 386, kAxisY - 5);
+  cairo_curve_to(cr, 420, kAxisY - 4, 460, kAxisY - 3, 495, kAxisY - 1.5);
+  cairo_line_to(cr, 495, kAxisY + 1.5);
+  cairo_curve_to(cr, 460, kAxisY + 3, 420, kAxisY + 4, 386, kAxisY + 5);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  Hatch(cr, 17, 89, 44, 21);
+  // Windscreen ahead of the cockpit.
+  for (double side : {-1.0, 1.0}) {
+    cairo_move_to(cr, 63, kAxisY + side * 1.5);
+    cairo_curve_to(cr, 60, kAxisY + side * 14, 56, kAxisY + side * 22, 58, kAxisY + side * 29);
+    cairo_line_to(cr, 66, kAxisY + side * 31);
+    cairo_curve_to(cr, 65, kAxisY + side * 20, 66, kAxisY + side * 10, 67, kAxisY + side * 1.5);
+    cairo_close_path(cr);
+    cairo_pattern_t* glass = cairo_pattern_create_linear(56, kAxisY + side * 30, 66, kAxisY);
+    AddStop(glass, 0, 90, 130, 170);
+    AddStop(glass, 1, 26, 44, 70);
+    FillWith(cr, glass);
+    Outline(cr, 12, 0.8);
+  }
+}
+
+void DrawPropeller(cairo_t* cr, double axis_y) {
+  // Turning blades: a faint disc seen edge-on, two blades caught in it.
+  cairo_pattern_t* disc = cairo_pattern_create_linear(0, axis_y - 31, 0, axis_y + 31);
+  AddStop(disc, 0, 150, 156, 168, 0);
+  AddStop(disc, 0.5, 150, 156, 168, 0.35);
+  AddStop(disc, 1, 150, 156, 168, 0);
+  cairo_save(cr);
+  cairo_translate(cr, 45, axis_y);
+  cairo_scale(cr, 2.2, 31);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+  cairo_set_source(cr, disc);
+  cairo_fill(cr);
+  cairo_pattern_destroy(disc);
+  for (double side : {-1.0, 1.0}) {
+    cairo_move_to(cr, 44, axis_y + side * 3);
+    cairo_curve_to(cr, 42.5, axis_y + side * 12, 43, axis_y + side * 24, 44.5, axis_y + side * 29);
+    cairo_curve_to(cr, 46, axis_y + side * 24, 47, axis_y + side * 12, 46.5, axis_y + side * 3);
+    cairo_close_path(cr);
+    SetRgb(cr, 36, 37, 42);
+    cairo_fill(cr);
+    SetRgb(cr, 236, 196, 40);
+    cairo_arc(cr, 44.6, axis_y + side * 27.5, 1.3, 0, 2 * M_PI);
+    cairo_fill(cr);
+  }
+  // Spinner.
+  cairo_move_to(cr, 52, axis_y - 6.5);
+  cairo_curve_to(cr, 44, axis_y - 6, 38, axis_y - 3, 37, axis_y);
+  cairo_curve_to(cr, 38, axis_y + 3, 44, axis_y + 6, 52, axis_y + 6.5);
+  cairo_close_path(cr);
+  cairo_pattern_t* spin = cairo_pattern_create_linear(0, axis_y - 6.5, 0, axis_y + 6.5);
+  AddStop(spin, 0, 120, 14, 18);
+  AddStop(spin, 0.35, 236, 84, 80);
+  AddStop(spin, 1, 96, 10, 14);
+  FillWith(cr, spin);
+  Outline(cr, 20, 0.8);
+}
+
+void DrawNacelle(cairo_t* cr, double axis_y) {
+  NacellePath(cr, axis_y);
+  FillWith(cr, RoundBodyShade(axis_y, 10.5, 128));
+  Outline(cr, 14, 1);
+  PanelLine(cr, 84, axis_y - 10, 84, axis_y + 10, 30);
+  PanelLine(cr, 120, axis_y - 10.5, 120, axis_y + 10.5, 40);
+  // Air intake and exhaust stacks.
+  RoundedRectangle(cr, 54, axis_y - 2.5, 5, 5, 2);
+  SetRgb(cr, 14, 14, 16);
+  cairo_fill(cr);
+  for (double side : {-1.0, 1.0}) {
+    RoundedRectangle(cr, 100, axis_y + side * 9.5 - 1.5, 12, 3, 1.5);
+    SetRgb(cr, 58, 40, 30);
+    cairo_fill(cr);
+  }
+  DrawPropeller(cr, axis_y);
+}
+
+void DrawFin(cairo_t* cr) {
+  FinPath(cr);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, kAxisY - 3.5, 0, kAxisY + 3.5);
+  AddStop(p, 0, 150, 156, 170);
+  AddStop(p, 1, 60, 64, 72);
+  FillWith(cr, p);
+  Outline(cr, 20, 0.7);
+}
+
+void DrawCabinInterior(cairo_t* cr) {
+  const double top = kAxisY - kCabinHalfWidth;
+  const double bottom = kAxisY + kCabinHalfWidth;
+  // Cut edge of the roof: a lit rim around the open cabin.
+  CabinCutPath(cr);
+  SetRgb(cr, 176, 182, 194);
+  cairo_set_line_width(cr, 3.2);
+  cairo_stroke_preserve(cr);
+  SetRgb(cr, 0, 0, 0);
+  cairo_fill_preserve(cr);
+  SetRgb(cr, 58, 62, 70);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+
+  // Cabin windows in the side walls, one per seat row.
+  const double rows[] = {99, 138, 178, 208, 240, 272, 318, 352};
+  for (double x : rows) {
+    for (double y : {top - 1.6, bottom + 1.6}) {
+      RoundedRectangle(cr, x - 5, y - 1.1, 10, 2.2, 1);
+      SetRgb(cr, 120, 170, 214);
+      cairo_fill(cr);
+    }
+  }
+
+  // Aisle runner.
+  cairo_rectangle(cr, 118, kAxisY - 2.5, 178, 5);
+  SetRgb(cr, 40, 18, 22);
+  cairo_fill(cr);
+
+  // Cockpit: instrument panel and control wheels.
+  cairo_move_to(cr, 70, top + 6);
+  cairo_curve_to(cr, 74, top + 3, 78, top + 2, 79, top + 2);
+  cairo_line_to(cr, 79, bottom - 2);
+  cairo_curve_to(cr, 78, bottom - 2, 74, bottom - 3, 70, bottom - 6);
+  cairo_curve_to(cr, 69, kAxisY + 10, 69, kAxisY - 10, 70, top + 6);
+  cairo_close_path(cr);
+  cairo_pattern_t* panel = cairo_pattern_create_linear(69, 0, 79, 0);
+  AddStop(panel, 0, 22, 23, 26);
+  AddStop(panel, 1, 66, 68, 74);
+  FillWith(cr, panel);
+  Outline(cr, 10, 0.6);
+  for (int i = 0; i < 7; ++i) {
+    const double y = top + 10 + i * 7.6;
+    cairo_arc(cr, 75.5, y, 1.4, 0, 2 * M_PI);
+    if (i == 3) {
+      SetRgb(cr, 70, 200, 120);
+    } else {
+      SetRgb(cr, 170, 176, 186);
+    }
+    cairo_fill(cr);
+  }
+  for (double y : {kAxisY - 15, kAxisY + 15}) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    SetRgb(cr, 120, 124, 134);
+    cairo_set_line_width(cr, 1.2);
+    cairo_move_to(cr, 79, y);
+    cairo_line_to(cr, 81.5, y);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 1.6);
+    cairo_move_to(cr, 82, y - 5);
+    cairo_line_to(cr, 82, y + 5);
+    cairo_stroke(cr);
+  }
+
+  // Bulkhead between cockpit and cabin, open at the aisle.
+  for (double side : {-1.0, 1.0}) {
+    cairo_rectangle(cr, 117, side < 0 ? top : kAxisY + 8, 2.4, kCabinHalfWidth - 8);
+    SetRgb(cr, 84, 88, 98);
+    cairo_fill(cr);
+  }
+
+  // Rear baggage bay: net and tie-down rails behind the last row.
+  SetRgb(cr, 70, 74, 84);
+  const double dash[] = {2.0, 1.5};
+  cairo_set_dash(cr, dash, 2, 0);
+  cairo_set_line_width(cr, 1);
+  cairo_move_to(cr, 294, top + 1);
+  cairo_line_to(cr, 294, bottom - 1);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  for (double y : {top + 10, bottom - 10}) PanelLine(cr, 300, y, 378, y, 40);
+}
+
+void DrawAirstair(cairo_t* cr) {
+  const double sill = kAxisY + kHalfWidth;
+  // The open door in the lower cabin wall.
+  cairo_rectangle(cr, 302, kAxisY + kCabinHalfWidth - 1, 22, sill - kAxisY - kCabinHalfWidth + 1);
+  SetRgb(cr, 6, 6, 8);
+  cairo_fill(cr);
+  const double foot = sill + 24;
+  for (double x : {303.0, 323.0}) {
+    cairo_rectangle(cr, x - 1.2, sill - 1, 2.4, foot - sill + 1);
+    cairo_pattern_t* rail = cairo_pattern_create_linear(x - 1.2, 0, x + 1.2, 0);
+    AddStop(rail, 0, 220, 224, 232);
+    AddStop(rail, 1, 110, 114, 124);
+    cairo_set_source(cr, rail);
+    cairo_fill(cr);
+    cairo_pattern_destroy(rail);
+  }
+  for (int i = 0; i < 4; ++i) {
+    const double y = sill + 3 + i * 5.6;
+    RoundedRectangle(cr, 304, y, 18, 3, 0.8);
+    cairo_pattern_t* step = cairo_pattern_create_linear(0, y, 0, y + 3);
+    AddStop(step, 0, 150, 154, 164);
+    AddStop(step, 1, 62, 64, 72);
+    cairo_set_source(cr, step);
+    cairo_fill(cr);
+    cairo_pattern_destroy(step);
+  }
+}
+
+void DrawFrame(cairo_t* cr) {
+  // A soft glow inside a thin light line.
+  Canvas glow(static_cast<int>(kW), static_cast<int>(kH));
+  RoundedRectangle(glow.cr(), 3, 3, kW - 6, kH - 6, 8);
+  SetRgb(glow.cr(), 200, 206, 218, 0.7);
+  cairo_set_line_width(glow.cr(), 3);
+  cairo_stroke(glow.cr());
+  Blur(glow.surface(), 2);
+  cairo_set_source_surface(cr, glow.surface(), 0, 0);
+  cairo_paint(cr);
+  RoundedRectangle(cr, 3.5, 3.5, kW - 7, kH - 7, 7.5);
+  SetRgb(cr, 222, 226, 234);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
+RgbImage DrawCabin() {
+  Canvas canvas(layout::kCabinPictureWidth, layout::kCabinPictureHeight);
+  cairo_t* cr = canvas.cr();
+  SetRgb(cr, 0, 0, 0);
+  cairo_paint(cr);
+  DrawWings(cr);
+  DrawTailplane(cr);
+  DrawFuselage(cr);
+  DrawNacelle(cr, kAxisY - kNacelleOffset);
+  DrawNacelle(cr, kAxisY + kNacelleOffset);
+  DrawCabinInterior(cr);
+  DrawFin(cr);
+  DrawAirstair(cr);
+  DrawFrame(cr);
+  // Seats last, whole boxes, so every place matches its toggle's picture exactly.
+  for (const SeatPlan& plan : kSeatPlans) {
+    const RgbImage seat = DrawSeat(plan.kind).empty;
+    for (int i = 0; i < plan.toggle_count; ++i) {
+      const layout::Point box = SeatBoxOnCabin(plan.toggles[i]);
+      canvas.Paste(seat, box.x, box.y);
+    }
+  }
+  return canvas.ToRgb();
+}
+
+}  // namespace paxtrim::art
