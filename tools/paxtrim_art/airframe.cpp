@@ -46,19 +46,22 @@ void FuselagePath(cairo_t* cr) {
   cairo_close_path(cr);
 }
 
-void WingPath(cairo_t* cr) { MirroredTrapezoid(cr, 118, 214, 140, 184, 112, 4); }
+void WingPath(cairo_t* cr, double reach) {
+  const double sweep = (reach - 112) / 112;
+  MirroredTrapezoid(cr, 118, 214, 140 + 22 * sweep, 184 - 30 * sweep * 0.6, reach, 4);
+}
 
 void TailplanePath(cairo_t* cr) { MirroredTrapezoid(cr, 418, 474, 446, 474, 64, 5); }
 
 void NacellePath(cairo_t* cr, double axis_y) {
-  const double r = 10.5;
-  cairo_move_to(cr, 50, axis_y - 6);
-  cairo_curve_to(cr, 56, axis_y - r, 70, axis_y - r, 92, axis_y - r);
-  cairo_line_to(cr, 168, axis_y - r + 0.5);
-  cairo_curve_to(cr, 196, axis_y - 8, 214, axis_y - 4, 226, axis_y);
-  cairo_curve_to(cr, 214, axis_y + 4, 196, axis_y + 8, 168, axis_y + r - 0.5);
-  cairo_line_to(cr, 92, axis_y + r);
-  cairo_curve_to(cr, 70, axis_y + r, 56, axis_y + r, 50, axis_y + 6);
+  const double r = 12;
+  cairo_move_to(cr, 50, axis_y - 7);
+  cairo_curve_to(cr, 55, axis_y - r, 68, axis_y - r, 88, axis_y - r);
+  cairo_line_to(cr, 160, axis_y - r + 0.5);
+  cairo_curve_to(cr, 190, axis_y - 9, 206, axis_y - 4, 218, axis_y);
+  cairo_curve_to(cr, 206, axis_y + 4, 190, axis_y + 9, 160, axis_y + r - 0.5);
+  cairo_line_to(cr, 88, axis_y + r);
+  cairo_curve_to(cr, 68, axis_y + r, 55, axis_y + r, 50, axis_y + 7);
   cairo_close_path(cr);
 }
 
@@ -90,17 +93,17 @@ void CabinCutPath(cairo_t* cr) {
   cairo_close_path(cr);
 }
 
-void FillSilhouette(cairo_t* cr) {
-  WingPath(cr);
-  cairo_fill(cr);
+void ForEachPart(cairo_t* cr, void (*paint)(cairo_t*), double wing_reach) {
+  WingPath(cr, wing_reach);
+  paint(cr);
   TailplanePath(cr);
-  cairo_fill(cr);
+  paint(cr);
   NacellePath(cr, kAxisY - kNacelleOffset);
-  cairo_fill(cr);
+  paint(cr);
   NacellePath(cr, kAxisY + kNacelleOffset);
-  cairo_fill(cr);
+  paint(cr);
   FuselagePath(cr);
-  cairo_fill(cr);
+  paint(cr);
 }
 
 }  // namespace paxtrim::art::airframe

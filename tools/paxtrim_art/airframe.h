@@ -13,13 +13,14 @@ inline constexpr double kCabinRear = 384;
 inline constexpr double kNacelleOffset = 70;    // engine axes from the centre line
 
 void FuselagePath(cairo_t* cr);
-void WingPath(cairo_t* cr);
+// Tips `reach` from the centre line; the cabin picture cuts them off at its edges.
+void WingPath(cairo_t* cr, double reach = 112);
 void TailplanePath(cairo_t* cr);
 void NacellePath(cairo_t* cr, double axis_y);
 void FinPath(cairo_t* cr);
 void CabinCutPath(cairo_t* cr);
 
-// Fills wings, tailplane, nacelles and fuselage with the current source, each part on its own.
-void FillSilhouette(cairo_t* cr);
+// Lays out wings, tailplane, nacelles and fuselage back to front, each as its own path for `paint`.
+void ForEachPart(cairo_t* cr, void (*paint)(cairo_t*), double wing_reach);
 
 }  // namespace paxtrim::art::airframe

@@ -46,15 +46,16 @@ void DrawTitle(cairo_t* cr) {
 
 // A small plan view of the aircraft at the right, in the title's greys.
 void DrawEmblem(cairo_t* cr) {
-  const double scale = 0.205;
-  const double left = 376;
-  const double top = 3;
+  const double reach = 190;
+  const double scale = 46 / (2 * reach);
+  const double left = 372;
+  const double top = 24 - airframe::kAxisY * scale;
   Canvas shadow(kW, kH);
   cairo_t* s = shadow.cr();
   cairo_translate(s, left + 2, top + 2);
   cairo_scale(s, scale, scale);
   SetRgb(s, 0, 0, 0, 0.3);
-  airframe::FillSilhouette(s);
+  airframe::ForEachPart(s, cairo_fill, reach);
   Blur(shadow.surface(), 2);
   cairo_set_source_surface(cr, shadow.surface(), 0, 0);
   cairo_paint(cr);
@@ -66,7 +67,14 @@ void DrawEmblem(cairo_t* cr) {
   AddStop(p, 0, 186, 190, 198);
   AddStop(p, 1, 120, 124, 132);
   cairo_set_source(cr, p);
-  airframe::FillSilhouette(cr);
+  cairo_set_line_width(cr, 1 / scale);
+  airframe::ForEachPart(cr, [](cairo_t* c) {
+    cairo_fill_preserve(c);
+    cairo_save(c);
+    SetRgb(c, 96, 100, 108);
+    cairo_stroke(c);
+    cairo_restore(c);
+  }, reach);
   cairo_pattern_destroy(p);
   SetRgb(cr, 196, 28, 32);
   airframe::FinPath(cr);

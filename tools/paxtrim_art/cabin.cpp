@@ -76,6 +76,11 @@ void DrawWings(cairo_t* cr) {
     PanelLine(cr, 178, kAxisY + side * 88, 186, kAxisY + side * 88);
     PanelLine(cr, 144, root, 150, tip, 52);
     Hatch(cr, 146, side < 0 ? 44 : 140, 52, 18);
+    // Fuel filler outboard of the engine.
+    cairo_arc(cr, 160, kAxisY + side * 89, 1.8, 0, 2 * M_PI);
+    SetRgb(cr, 150, 154, 164);
+    cairo_fill_preserve(cr);
+    Outline(cr, 30, 0.6);
   }
 }
 
@@ -98,6 +103,23 @@ void DrawTailplane(cairo_t* cr) {
     cairo_fill(cr);
     cairo_restore(cr);
   }
+}
+
+// Fuselage and nacelles cast a soft shadow on the wings and tailplane below them.
+void DrawCastShadow(cairo_t* cr) {
+  Canvas shadow(static_cast<int>(kW), static_cast<int>(kH));
+  cairo_t* s = shadow.cr();
+  cairo_translate(s, 2, 3.5);
+  SetRgb(s, 0, 0, 0, 0.6);
+  FuselagePath(s);
+  cairo_fill(s);
+  NacellePath(s, kAxisY - kNacelleOffset);
+  cairo_fill(s);
+  NacellePath(s, kAxisY + kNacelleOffset);
+  cairo_fill(s);
+  Blur(shadow.surface(), 2);
+  cairo_set_source_surface(cr, shadow.surface(), 0, 0);
+  cairo_paint(cr);
 }
 
 void DrawFuselage(cairo_t* cr) {
@@ -124,19 +146,21 @@ void DrawFuselage(cairo_t* cr) {
   cairo_fill(cr);
   cairo_restore(cr);
   Hatch(cr, 17, 89, 44, 21);
-  // Windscreen ahead of the cockpit.
-  for (double side : {-1.0, 1.0}) {
-    cairo_move_to(cr, 63, kAxisY + side * 1.5);
-    cairo_curve_to(cr, 60, kAxisY + side * 14, 56, kAxisY + side * 22, 58, kAxisY + side * 29);
-    cairo_line_to(cr, 66, kAxisY + side * 31);
-    cairo_curve_to(cr, 65, kAxisY + side * 20, 66, kAxisY + side * 10, 67, kAxisY + side * 1.5);
-    cairo_close_path(cr);
-    cairo_pattern_t* glass = cairo_pattern_create_linear(56, kAxisY + side * 30, 66, kAxisY);
-    AddStop(glass, 0, 90, 130, 170);
-    AddStop(glass, 1, 26, 44, 70);
-    FillWith(cr, glass);
-    Outline(cr, 12, 0.8);
-  }
+  // Wrap-around windscreen ahead of the cockpit, split by a centre post.
+  const double reach = kCabinHalfWidth + 2.5;
+  cairo_move_to(cr, kCabinFront + 18, kAxisY - reach);
+  cairo_curve_to(cr, kCabinFront - 2, kAxisY - reach + 1, kCabinFront - 8, kAxisY - 16, kCabinFront - 8, kAxisY);
+  cairo_curve_to(cr, kCabinFront - 8, kAxisY + 16, kCabinFront - 2, kAxisY + reach - 1, kCabinFront + 18, kAxisY + reach);
+  cairo_line_to(cr, kCabinFront + 18, kAxisY - reach);
+  cairo_close_path(cr);
+  cairo_pattern_t* glass = cairo_pattern_create_linear(0, kAxisY - reach, 0, kAxisY + reach);
+  AddStop(glass, 0, 40, 62, 92);
+  AddStop(glass, 0.3, 110, 150, 190);
+  AddStop(glass, 0.5, 34, 52, 80);
+  AddStop(glass, 1, 18, 28, 44);
+  FillWith(cr, glass);
+  Outline(cr, 12, 0.9);
+  PanelLine(cr, kCabinFront - 9, kAxisY, kCabinFront + 2, kAxisY, 70);
 }
 
 void DrawPropeller(cairo_t* cr, double axis_y) {
@@ -285,6 +309,27 @@ void DrawCabinInterior(cairo_t* cr) {
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
   for (double y : {top + 10, bottom - 10}) PanelLine(cr, 300, y, 378, y, 40);
+  struct Bag {
+    double x, y, w, h;
+    int r, g, b;
+  };
+  const Bag bags[] = {
+      {336, top + 2.5, 22, 11, 64, 44, 32},  {360, top + 2.5, 16, 13, 46, 56, 74},
+      {341, bottom - 13.5, 26, 11, 52, 58, 50}, {370, bottom - 16, 11, 14, 72, 40, 40},
+  };
+  for (const Bag& bag : bags) {
+    Hatch(cr, bag.x, bag.y, bag.w, bag.h);
+    RoundedRectangle(cr, bag.x + 0.5, bag.y + 0.5, bag.w - 1, bag.h - 1, 2.5);
+    cairo_pattern_t* skin = cairo_pattern_create_linear(bag.x, bag.y, bag.x + bag.w, bag.y + bag.h);
+    AddStop(skin, 0, bag.r * 3 / 2, bag.g * 3 / 2, bag.b * 3 / 2);
+    AddStop(skin, 1, bag.r / 2, bag.g / 2, bag.b / 2);
+    FillWith(cr, skin);
+    Outline(cr, 14, 0.7);
+    // Handle.
+    RoundedRectangle(cr, bag.x + bag.w / 2 - 3, bag.y + bag.h / 2 - 1, 6, 2, 1);
+    SetRgb(cr, 20, 20, 22);
+    cairo_fill(cr);
+  }
 }
 
 void DrawAirstair(cairo_t* cr) {
@@ -340,6 +385,7 @@ RgbImage DrawCabin() {
   cairo_paint(cr);
   DrawWings(cr);
   DrawTailplane(cr);
+  DrawCastShadow(cr);
   DrawFuselage(cr);
   DrawNacelle(cr, kAxisY - kNacelleOffset);
   DrawNacelle(cr, kAxisY + kNacelleOffset);

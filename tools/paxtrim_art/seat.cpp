@@ -92,13 +92,13 @@ struct Outfit {
 Outfit OutfitOf(SeatKind kind) {
   switch (kind) {
     case SeatKind::kPilot:
-      return {{236, 238, 242}, {32, 38, 64}, {70, 48, 30}, true};
+      return {{240, 242, 246}, {44, 54, 96}, {70, 48, 30}, true};
     case SeatKind::kCopilot:
-      return {{236, 238, 242}, {32, 38, 64}, {40, 32, 26}, true};
+      return {{240, 242, 246}, {44, 54, 96}, {40, 32, 26}, true};
     case SeatKind::kBottomPassenger:
       return {{46, 100, 200}, {52, 54, 62}, {92, 60, 34}, false};
     case SeatKind::kTopPassenger:
-      return {{46, 100, 200}, {52, 54, 62}, {196, 158, 92}, false};
+      return {{46, 100, 200}, {52, 54, 62}, {168, 128, 70}, false};
   }
   return {};
 }
@@ -132,8 +132,8 @@ void DrawPerson(cairo_t* cr, const Outfit& o) {
 
   // Shoulders and back.
   cairo_save(cr);
-  cairo_translate(cr, 19.2, 11.5);
-  cairo_scale(cr, 3.9, 8.0);
+  cairo_translate(cr, 19.0, 11.5);
+  cairo_scale(cr, 4.8, 8.2);
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr);
   cairo_pattern_t* p = cairo_pattern_create_linear(16, 4, 22, 19);
@@ -177,7 +177,7 @@ void DrawPerson(cairo_t* cr, const Outfit& o) {
   cairo_arc(cr, 14.1, 11.5, 0.9, 0, 2 * M_PI);
   cairo_fill(cr);
   cairo_pattern_t* hair = cairo_pattern_create_radial(18.0, 10.4, 0.5, 18.8, 11.5, 3.8);
-  const Tone hair_hi = Scale(o.hair, 1.5);
+  const Tone hair_hi = Scale(o.hair, 1.3);
   AddStop(hair, 0, hair_hi.r, hair_hi.g, hair_hi.b);
   AddStop(hair, 1, o.hair.r, o.hair.g, o.hair.b);
   cairo_set_source(cr, hair);
