@@ -21,23 +21,14 @@ void TitlePath(cairo_t* cr, double x, double baseline) {
 void DrawTitle(cairo_t* cr) {
   const double x = 16;
   const double baseline = 42;
-  Canvas shadow(kW, kH);
-  TitlePath(shadow.cr(), x + 2.5, baseline + 2.5);
-  SetRgb(shadow.cr(), 0, 0, 0, 0.45);
-  cairo_fill(shadow.cr());
-  Blur(shadow.surface(), 2);
-  cairo_set_source_surface(cr, shadow.surface(), 0, 0);
-  cairo_paint(cr);
+  SoftShadow(cr, 2.5, 2.5, 0.45, 2, [&](cairo_t* s) {
+    TitlePath(s, x, baseline);
+    cairo_fill(s);
+  });
 
   TitlePath(cr, x, baseline);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 8, 0, baseline);
-  AddStop(p, 0, 226, 228, 232);
-  AddStop(p, 0.5, 176, 180, 188);
-  AddStop(p, 0.52, 150, 154, 162);
-  AddStop(p, 1, 124, 128, 136);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
+  FillLinear(cr, 0, 8, 0, baseline,
+             {{0, 226, 228, 232}, {0.5, 176, 180, 188}, {0.52, 150, 154, 162}, {1, 124, 128, 136}});
   SetRgb(cr, 70, 72, 78);
   cairo_set_line_width(cr, 1.3);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -50,15 +41,11 @@ void DrawEmblem(cairo_t* cr) {
   const double scale = 46 / (2 * reach);
   const double left = 372;
   const double top = 24 - airframe::kAxisY * scale;
-  Canvas shadow(kW, kH);
-  cairo_t* s = shadow.cr();
-  cairo_translate(s, left + 2, top + 2);
-  cairo_scale(s, scale, scale);
-  SetRgb(s, 0, 0, 0, 0.3);
-  airframe::ForEachPart(s, cairo_fill, reach);
-  Blur(shadow.surface(), 2);
-  cairo_set_source_surface(cr, shadow.surface(), 0, 0);
-  cairo_paint(cr);
+  SoftShadow(cr, 2, 2, 0.3, 2, [&](cairo_t* s) {
+    cairo_translate(s, left, top);
+    cairo_scale(s, scale, scale);
+    airframe::ForEachPart(s, cairo_fill, reach);
+  });
 
   cairo_save(cr);
   cairo_translate(cr, left, top);
@@ -85,14 +72,9 @@ void DrawEmblem(cairo_t* cr) {
 void DrawBand(cairo_t* cr) {
   const double h = kH - kBandTop;
   cairo_rectangle(cr, 0, kBandTop, kW, h);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, kBandTop, 0, kH);
-  AddStop(p, 0, 232, 64, 60);
-  AddStop(p, 0.12, 206, 30, 34);
-  AddStop(p, 0.6, 178, 18, 24);
-  AddStop(p, 1, 122, 8, 14);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  FillLinear(cr, 0, kBandTop, 0, kH,
+             {{0, 232, 64, 60}, {0.12, 206, 30, 34}, {0.6, 178, 18, 24}, {1, 122, 8, 14}});
+  cairo_new_path(cr);
   cairo_rectangle(cr, 0, kBandTop, kW, 1);
   SetRgb(cr, 120, 10, 14);
   cairo_fill(cr);

@@ -14,20 +14,14 @@ constexpr double kW = layout::kCabinPictureWidth;
 constexpr double kH = layout::kCabinPictureHeight;
 
 // Skin of a round body seen from above: dark at the sides, lit along the top.
-cairo_pattern_t* RoundBodyShade(double axis_y, double half, int peak) {
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, axis_y - half, 0, axis_y + half);
-  AddStop(p, 0.0, 22, 24, 29);
-  AddStop(p, 0.22, peak * 55 / 100, peak * 59 / 100, peak * 66 / 100);
-  AddStop(p, 0.42, peak, peak * 106 / 100, peak * 118 / 100);
-  AddStop(p, 0.62, peak * 70 / 100, peak * 75 / 100, peak * 84 / 100);
-  AddStop(p, 1.0, 16, 18, 22);
-  return p;
-}
-
-void FillWith(cairo_t* cr, cairo_pattern_t* p) {
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
+void FillRoundBody(cairo_t* cr, double axis_y, double half, int peak) {
+  auto at = [peak](int percent) { return peak * percent / 100; };
+  FillLinear(cr, 0, axis_y - half, 0, axis_y + half,
+             {{0.0, 22, 24, 29},
+              {0.22, at(55), at(59), at(66)},
+              {0.42, peak, at(106), at(118)},
+              {0.62, at(70), at(75), at(84)},
+              {1.0, 16, 18, 22}});
 }
 
 void Outline(cairo_t* cr, int grey, double width) {
@@ -60,12 +54,8 @@ void Hatch(cairo_t* cr, double x, double y, double w, double h) {
 
 void DrawWings(cairo_t* cr) {
   WingPath(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(118, 0, 214, 0);
-  AddStop(p, 0, 112, 118, 130);
-  AddStop(p, 0.12, 84, 90, 101);
-  AddStop(p, 0.7, 62, 67, 76);
-  AddStop(p, 1, 44, 47, 54);
-  FillWith(cr, p);
+  FillLinear(cr, 118, 0, 214, 0,
+             {{0, 112, 118, 130}, {0.12, 84, 90, 101}, {0.7, 62, 67, 76}, {1, 44, 47, 54}});
   Outline(cr, 18, 1);
   for (double side : {-1.0, 1.0}) {
     const double root = kAxisY + side * kHalfWidth;
@@ -86,11 +76,7 @@ void DrawWings(cairo_t* cr) {
 
 void DrawTailplane(cairo_t* cr) {
   TailplanePath(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(418, 0, 474, 0);
-  AddStop(p, 0, 112, 118, 130);
-  AddStop(p, 0.15, 82, 88, 99);
-  AddStop(p, 1, 46, 49, 56);
-  FillWith(cr, p);
+  FillLinear(cr, 418, 0, 474, 0, {{0, 112, 118, 130}, {0.15, 82, 88, 99}, {1, 46, 49, 56}});
   Outline(cr, 18, 1);
   for (double side : {-1.0, 1.0}) {
     PanelLine(cr, 458, kAxisY + side * 30, 462, kAxisY + side * 64);
@@ -107,35 +93,25 @@ void DrawTailplane(cairo_t* cr) {
 
 // Fuselage and nacelles cast a soft shadow on the wings and tailplane below them.
 void DrawCastShadow(cairo_t* cr) {
-  Canvas shadow(static_cast<int>(kW), static_cast<int>(kH));
-  cairo_t* s = shadow.cr();
-  cairo_translate(s, 2, 3.5);
-  SetRgb(s, 0, 0, 0, 0.6);
-  FuselagePath(s);
-  cairo_fill(s);
-  NacellePath(s, kAxisY - kNacelleOffset);
-  cairo_fill(s);
-  NacellePath(s, kAxisY + kNacelleOffset);
-  cairo_fill(s);
-  Blur(shadow.surface(), 2);
-  cairo_set_source_surface(cr, shadow.surface(), 0, 0);
-  cairo_paint(cr);
+  SoftShadow(cr, 2, 3.5, 0.6, 2, [](cairo_t* s) {
+    FuselagePath(s);
+    NacellePath(s, kAxisY - kNacelleOffset);
+    NacellePath(s, kAxisY + kNacelleOffset);
+    cairo_fill(s);
+  });
 }
 
 void DrawFuselage(cairo_t* cr) {
   FuselagePath(cr);
-  FillWith(cr, RoundBodyShade(kAxisY, kHalfWidth, 112));
+  FillRoundBody(cr, kAxisY, kHalfWidth, 112);
   Outline(cr, 14, 1.2);
   // Nose shading: the radome darkens towards its tip.
   cairo_save(cr);
   FuselagePath(cr);
   cairo_clip(cr);
-  cairo_pattern_t* nose = cairo_pattern_create_linear(0, 0, 70, 0);
-  AddStop(nose, 0, 10, 11, 14, 0.85);
-  AddStop(nose, 1, 10, 11, 14, 0);
-  cairo_set_source(cr, nose);
-  cairo_paint(cr);
-  cairo_pattern_destroy(nose);
+  cairo_rectangle(cr, 0, 0, 70, kH);
+  FillLinear(cr, 0, 0, 70, 0, {{0, 10, 11, 14, 0.85}, {1, 10, 11, 14, 0}});
+  cairo_new_path(cr);
   // Red cheat line along the spine of the tail cone.
   SetRgb(cr, 190, 26, 30);
   cairo_move_to(cr, 386, kAxisY - 5);
@@ -153,30 +129,22 @@ void DrawFuselage(cairo_t* cr) {
   cairo_curve_to(cr, kCabinFront - 8, kAxisY + 16, kCabinFront - 2, kAxisY + reach - 1, kCabinFront + 18, kAxisY + reach);
   cairo_line_to(cr, kCabinFront + 18, kAxisY - reach);
   cairo_close_path(cr);
-  cairo_pattern_t* glass = cairo_pattern_create_linear(0, kAxisY - reach, 0, kAxisY + reach);
-  AddStop(glass, 0, 40, 62, 92);
-  AddStop(glass, 0.3, 110, 150, 190);
-  AddStop(glass, 0.5, 34, 52, 80);
-  AddStop(glass, 1, 18, 28, 44);
-  FillWith(cr, glass);
+  FillLinear(cr, 0, kAxisY - reach, 0, kAxisY + reach,
+             {{0, 40, 62, 92}, {0.3, 110, 150, 190}, {0.5, 34, 52, 80}, {1, 18, 28, 44}});
   Outline(cr, 12, 0.9);
   PanelLine(cr, kCabinFront - 9, kAxisY, kCabinFront + 2, kAxisY, 70);
 }
 
 void DrawPropeller(cairo_t* cr, double axis_y) {
   // Turning blades: a faint disc seen edge-on, two blades caught in it.
-  cairo_pattern_t* disc = cairo_pattern_create_linear(0, axis_y - 31, 0, axis_y + 31);
-  AddStop(disc, 0, 150, 156, 168, 0);
-  AddStop(disc, 0.5, 150, 156, 168, 0.35);
-  AddStop(disc, 1, 150, 156, 168, 0);
   cairo_save(cr);
   cairo_translate(cr, 45, axis_y);
   cairo_scale(cr, 2.2, 31);
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr);
-  cairo_set_source(cr, disc);
-  cairo_fill(cr);
-  cairo_pattern_destroy(disc);
+  FillLinear(cr, 0, axis_y - 31, 0, axis_y + 31,
+             {{0, 150, 156, 168, 0}, {0.5, 150, 156, 168, 0.35}, {1, 150, 156, 168, 0}});
+  cairo_new_path(cr);
   for (double side : {-1.0, 1.0}) {
     cairo_move_to(cr, 44, axis_y + side * 3);
     cairo_curve_to(cr, 42.5, axis_y + side * 12, 43, axis_y + side * 24, 44.5, axis_y + side * 29);
@@ -193,17 +161,13 @@ void DrawPropeller(cairo_t* cr, double axis_y) {
   cairo_curve_to(cr, 44, axis_y - 6, 38, axis_y - 3, 37, axis_y);
   cairo_curve_to(cr, 38, axis_y + 3, 44, axis_y + 6, 52, axis_y + 6.5);
   cairo_close_path(cr);
-  cairo_pattern_t* spin = cairo_pattern_create_linear(0, axis_y - 6.5, 0, axis_y + 6.5);
-  AddStop(spin, 0, 120, 14, 18);
-  AddStop(spin, 0.35, 236, 84, 80);
-  AddStop(spin, 1, 96, 10, 14);
-  FillWith(cr, spin);
+  FillLinear(cr, 0, axis_y - 6.5, 0, axis_y + 6.5, {{0, 120, 14, 18}, {0.35, 236, 84, 80}, {1, 96, 10, 14}});
   Outline(cr, 20, 0.8);
 }
 
 void DrawNacelle(cairo_t* cr, double axis_y) {
   NacellePath(cr, axis_y);
-  FillWith(cr, RoundBodyShade(axis_y, 10.5, 128));
+  FillRoundBody(cr, axis_y, 12, 128);
   Outline(cr, 14, 1);
   PanelLine(cr, 84, axis_y - 10, 84, axis_y + 10, 30);
   PanelLine(cr, 120, axis_y - 10.5, 120, axis_y + 10.5, 40);
@@ -221,10 +185,7 @@ void DrawNacelle(cairo_t* cr, double axis_y) {
 
 void DrawFin(cairo_t* cr) {
   FinPath(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, kAxisY - 3.5, 0, kAxisY + 3.5);
-  AddStop(p, 0, 150, 156, 170);
-  AddStop(p, 1, 60, 64, 72);
-  FillWith(cr, p);
+  FillLinear(cr, 0, kAxisY - 3.5, 0, kAxisY + 3.5, {{0, 150, 156, 170}, {1, 60, 64, 72}});
   Outline(cr, 20, 0.7);
 }
 
@@ -264,10 +225,7 @@ void DrawCabinInterior(cairo_t* cr) {
   cairo_curve_to(cr, 78, bottom - 2, 74, bottom - 3, 70, bottom - 6);
   cairo_curve_to(cr, 69, kAxisY + 10, 69, kAxisY - 10, 70, top + 6);
   cairo_close_path(cr);
-  cairo_pattern_t* panel = cairo_pattern_create_linear(69, 0, 79, 0);
-  AddStop(panel, 0, 22, 23, 26);
-  AddStop(panel, 1, 66, 68, 74);
-  FillWith(cr, panel);
+  FillLinear(cr, 69, 0, 79, 0, {{0, 22, 23, 26}, {1, 66, 68, 74}});
   Outline(cr, 10, 0.6);
   for (int i = 0; i < 7; ++i) {
     const double y = top + 10 + i * 7.6;
@@ -320,10 +278,8 @@ void DrawCabinInterior(cairo_t* cr) {
   for (const Bag& bag : bags) {
     Hatch(cr, bag.x, bag.y, bag.w, bag.h);
     RoundedRectangle(cr, bag.x + 0.5, bag.y + 0.5, bag.w - 1, bag.h - 1, 2.5);
-    cairo_pattern_t* skin = cairo_pattern_create_linear(bag.x, bag.y, bag.x + bag.w, bag.y + bag.h);
-    AddStop(skin, 0, bag.r * 3 / 2, bag.g * 3 / 2, bag.b * 3 / 2);
-    AddStop(skin, 1, bag.r / 2, bag.g / 2, bag.b / 2);
-    FillWith(cr, skin);
+    FillLinear(cr, bag.x, bag.y, bag.x + bag.w, bag.y + bag.h,
+               {{0, bag.r * 3 / 2, bag.g * 3 / 2, bag.b * 3 / 2}, {1, bag.r / 2, bag.g / 2, bag.b / 2}});
     Outline(cr, 14, 0.7);
     // Handle.
     RoundedRectangle(cr, bag.x + bag.w / 2 - 3, bag.y + bag.h / 2 - 1, 6, 2, 1);
@@ -341,22 +297,14 @@ void DrawAirstair(cairo_t* cr) {
   const double foot = sill + 24;
   for (double x : {303.0, 323.0}) {
     cairo_rectangle(cr, x - 1.2, sill - 1, 2.4, foot - sill + 1);
-    cairo_pattern_t* rail = cairo_pattern_create_linear(x - 1.2, 0, x + 1.2, 0);
-    AddStop(rail, 0, 220, 224, 232);
-    AddStop(rail, 1, 110, 114, 124);
-    cairo_set_source(cr, rail);
-    cairo_fill(cr);
-    cairo_pattern_destroy(rail);
+    FillLinear(cr, x - 1.2, 0, x + 1.2, 0, {{0, 220, 224, 232}, {1, 110, 114, 124}});
+    cairo_new_path(cr);
   }
   for (int i = 0; i < 4; ++i) {
     const double y = sill + 3 + i * 5.6;
     RoundedRectangle(cr, 304, y, 18, 3, 0.8);
-    cairo_pattern_t* step = cairo_pattern_create_linear(0, y, 0, y + 3);
-    AddStop(step, 0, 150, 154, 164);
-    AddStop(step, 1, 62, 64, 72);
-    cairo_set_source(cr, step);
-    cairo_fill(cr);
-    cairo_pattern_destroy(step);
+    FillLinear(cr, 0, y, 0, y + 3, {{0, 150, 154, 164}, {1, 62, 64, 72}});
+    cairo_new_path(cr);
   }
 }
 
@@ -364,12 +312,12 @@ void DrawFrame(cairo_t* cr) {
   // A soft glow inside a thin light line.
   Canvas glow(static_cast<int>(kW), static_cast<int>(kH));
   RoundedRectangle(glow.cr(), 3, 3, kW - 6, kH - 6, 8);
-  SetRgb(glow.cr(), 200, 206, 218, 0.7);
+  SetRgb(glow.cr(), 200, 206, 218);
   cairo_set_line_width(glow.cr(), 3);
   cairo_stroke(glow.cr());
   Blur(glow.surface(), 2);
   cairo_set_source_surface(cr, glow.surface(), 0, 0);
-  cairo_paint(cr);
+  cairo_paint_with_alpha(cr, 0.7);
   RoundedRectangle(cr, 3.5, 3.5, kW - 7, kH - 7, 7.5);
   SetRgb(cr, 222, 226, 234);
   cairo_set_line_width(cr, 1);

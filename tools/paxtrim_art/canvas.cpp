@@ -126,6 +126,26 @@ void AddStop(cairo_pattern_t* p, double offset, int r, int g, int b, double alph
   cairo_pattern_add_color_stop_rgba(p, offset, r / 255.0, g / 255.0, b / 255.0, alpha);
 }
 
+void FillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+  for (const Stop& s : stops) AddStop(p, s.offset, s.r, s.g, s.b, s.alpha);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+}
+
+void SoftShadow(cairo_t* cr, double dx, double dy, double alpha, int radius,
+                const std::function<void(cairo_t*)>& shape) {
+  cairo_surface_t* target = cairo_get_target(cr);
+  Canvas shadow(cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
+  cairo_translate(shadow.cr(), dx, dy);
+  SetRgb(shadow.cr(), 0, 0, 0);
+  shape(shadow.cr());
+  Blur(shadow.surface(), radius);
+  cairo_set_source_surface(cr, shadow.surface(), 0, 0);
+  cairo_paint_with_alpha(cr, alpha);
+}
+
 void RoundedRectangle(cairo_t* cr, double x, double y, double w, double h, double radius) {
   const double r = std::fmin(radius, std::fmin(w, h) / 2);
   cairo_new_sub_path(cr);

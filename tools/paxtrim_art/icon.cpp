@@ -29,13 +29,7 @@ Icon DrawIcon() {
   Canvas canvas(kIconSize, kIconSize);
   cairo_t* cr = canvas.cr();
   TrianglePath(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 3, 0, 29);
-  AddStop(p, 0, 246, 74, 64);
-  AddStop(p, 0.5, 214, 26, 30);
-  AddStop(p, 1, 150, 6, 12);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
+  FillLinear(cr, 0, 3, 0, 29, {{0, 246, 74, 64}, {0.5, 214, 26, 30}, {1, 150, 6, 12}});
   SetRgb(cr, 92, 0, 4);
   cairo_set_line_width(cr, 1.4);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);

@@ -19,15 +19,10 @@ Tone Scale(Tone t, double f) {
 // A rounded block lit from the upper left.
 void Cushion(cairo_t* cr, double x, double y, double w, double h, double radius, Tone base) {
   RoundedRectangle(cr, x, y, w, h, radius);
-  cairo_pattern_t* p = cairo_pattern_create_linear(x, y, x + w * 0.6, y + h);
   const Tone hi = Scale(base, 1.35);
   const Tone lo = Scale(base, 0.7);
-  AddStop(p, 0, hi.r, hi.g, hi.b);
-  AddStop(p, 0.45, base.r, base.g, base.b);
-  AddStop(p, 1, lo.r, lo.g, lo.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
+  FillLinear(cr, x, y, x + w * 0.6, y + h,
+             {{0, hi.r, hi.g, hi.b}, {0.45, base.r, base.g, base.b}, {1, lo.r, lo.g, lo.b}});
   const Tone edge = Scale(base, 0.45);
   SetRgb(cr, edge.r, edge.g, edge.b);
   cairo_set_line_width(cr, 0.8);
@@ -136,14 +131,9 @@ void DrawPerson(cairo_t* cr, const Outfit& o) {
   cairo_scale(cr, 4.8, 8.2);
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(16, 4, 22, 19);
   const Tone hi = Scale(o.top, 1.08);
   const Tone lo = Scale(o.top, 0.72);
-  AddStop(p, 0, hi.r, hi.g, hi.b);
-  AddStop(p, 1, lo.r, lo.g, lo.b);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
+  FillLinear(cr, 16, 4, 22, 19, {{0, hi.r, hi.g, hi.b}, {1, lo.r, lo.g, lo.b}});
   const Tone edge = Scale(o.top, 0.5);
   SetRgb(cr, edge.r, edge.g, edge.b);
   cairo_set_line_width(cr, 0.7);
