@@ -67,13 +67,13 @@ void NacellePath(cairo_t* cr, double axis_y) {
 
 void FinPath(cairo_t* cr) {
   const double y = kAxisY;
-  cairo_move_to(cr, 352, y);
-  cairo_curve_to(cr, 390, y - 1.2, 410, y - 3, 430, y - 3.2);
+  cairo_move_to(cr, kCabinRear + 2, y);
+  cairo_curve_to(cr, 400, y - 1.5, 414, y - 3, 430, y - 3.2);
   cairo_line_to(cr, 488, y - 2.4);
   cairo_curve_to(cr, 492, y - 2.2, 493, y, 493, y);
   cairo_curve_to(cr, 493, y, 492, y + 2.2, 488, y + 2.4);
   cairo_line_to(cr, 430, y + 3.2);
-  cairo_curve_to(cr, 410, y + 3, 390, y + 1.2, 352, y);
+  cairo_curve_to(cr, 414, y + 3, 400, y + 1.5, kCabinRear + 2, y);
   cairo_close_path(cr);
 }
 

@@ -139,21 +139,21 @@ void DrawPropeller(cairo_t* cr, double axis_y) {
   // Turning blades: a faint disc seen edge-on, two blades caught in it.
   cairo_save(cr);
   cairo_translate(cr, 45, axis_y);
-  cairo_scale(cr, 2.2, 31);
+  cairo_scale(cr, 2.2, 27);
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr);
-  FillLinear(cr, 0, axis_y - 31, 0, axis_y + 31,
-             {{0, 150, 156, 168, 0}, {0.5, 150, 156, 168, 0.35}, {1, 150, 156, 168, 0}});
+  FillLinear(cr, 0, axis_y - 27, 0, axis_y + 27,
+             {{0, 170, 176, 188, 0.1}, {0.5, 170, 176, 188, 0.5}, {1, 170, 176, 188, 0.1}});
   cairo_new_path(cr);
   for (double side : {-1.0, 1.0}) {
     cairo_move_to(cr, 44, axis_y + side * 3);
-    cairo_curve_to(cr, 42.5, axis_y + side * 12, 43, axis_y + side * 24, 44.5, axis_y + side * 29);
-    cairo_curve_to(cr, 46, axis_y + side * 24, 47, axis_y + side * 12, 46.5, axis_y + side * 3);
+    cairo_curve_to(cr, 42, axis_y + side * 11, 42.5, axis_y + side * 21, 44.5, axis_y + side * 25.5);
+    cairo_curve_to(cr, 46.5, axis_y + side * 21, 47.5, axis_y + side * 11, 46.5, axis_y + side * 3);
     cairo_close_path(cr);
-    SetRgb(cr, 36, 37, 42);
-    cairo_fill(cr);
-    SetRgb(cr, 236, 196, 40);
-    cairo_arc(cr, 44.6, axis_y + side * 27.5, 1.3, 0, 2 * M_PI);
+    FillLinear(cr, 42, 0, 47.5, 0, {{0, 130, 134, 144}, {1, 52, 54, 60}});
+    Outline(cr, 16, 0.6);
+    SetRgb(cr, 240, 200, 40);
+    cairo_arc(cr, 44.6, axis_y + side * 23.8, 1.3, 0, 2 * M_PI);
     cairo_fill(cr);
   }
   // Spinner.
