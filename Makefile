@@ -9,7 +9,7 @@ export WINEPREFIX       ?= $(abspath $(BUILD))/wineprefix
 export WINEDEBUG        ?= -all
 export WINEDLLOVERRIDES ?= mscoree,mshtml=
 
-.PHONY: all run test bootstrap native windows test-native test-windows fuzz bench clean
+.PHONY: all run test bootstrap native windows test-native test-windows fuzz bench pictures clean
 
 all: native windows
 
@@ -51,6 +51,10 @@ bench: bootstrap
 	@cmake -S . -B $(BUILD)/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPAXTRIM_SANITIZE=OFF >/dev/null
 	@cmake --build $(BUILD)/bench -j $(JOBS) --target aircraft_config_bench
 	$(BUILD)/bench/weight_tool/aircraft_config_bench
+
+# Redraws weight_tool/pictures from tools/paxtrim_art; commit the result.
+pictures: native
+	@cmake --build $(NATIVE) --target pictures
 
 clean:
 	rm -rf $(BUILD)
