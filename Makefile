@@ -9,7 +9,7 @@ export WINEPREFIX       ?= $(abspath $(BUILD))/wineprefix
 export WINEDEBUG        ?= -all
 export WINEDLLOVERRIDES ?= mscoree,mshtml=
 
-.PHONY: all run test bootstrap native windows test-native test-windows fuzz bench clean
+.PHONY: all run test bootstrap native windows test-native test-windows fuzz bench bench-gauges clean
 
 all: native windows
 
@@ -51,6 +51,12 @@ bench: bootstrap
 	@cmake -S . -B $(BUILD)/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPAXTRIM_SANITIZE=OFF >/dev/null
 	@cmake --build $(BUILD)/bench -j $(JOBS) --target aircraft_config_bench
 	$(BUILD)/bench/weight_tool/aircraft_config_bench
+
+# Frames per second of the gauge host's renderer and the cost of a value callback.
+bench-gauges: bootstrap
+	@cmake -S . -B $(BUILD)/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPAXTRIM_SANITIZE=OFF >/dev/null
+	@cmake --build $(BUILD)/bench -j $(JOBS) --target gaugehost_bench
+	$(BUILD)/bench/tools/gaugehost/gaugehost_bench
 
 clean:
 	rm -rf $(BUILD)
