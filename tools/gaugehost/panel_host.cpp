@@ -133,23 +133,25 @@ struct PanelHost::Impl {
     return active->Record("mouse-list unregister", {A(list), A(gauge)});
   }
 
+  // A token variable handed in must lie in the module: the host writes into it.
+  static bool InModule(PanelHost& h, TokenVariable* variable, const char* service) {
+    if (h.image_.Contains(variable, sizeof *variable)) return true;
+    h.Fault(std::string(service) + " was handed " + ModuleImage::Hex(variable) + ", outside the module");
+    return false;
+  }
+
   static std::int32_t GAUGE_CALL VariableInitialize(TokenVariable* variable) {
     PanelHost& h = *active;
-    if (!h.image_.Contains(variable, sizeof *variable)) {
-      h.Fault("variable initialize was handed " + ModuleImage::Hex(variable) + ", outside the module");
-      return h.Record("variable initialize", {A(variable)});
-    }
+    if (!InModule(h, variable, "variable initialize")) return h.Record("variable initialize", {A(variable)});
     variable->host_a = 1;
     return h.Record("variable initialize", {A(variable), variable->token});
   }
 
   static std::int32_t GAUGE_CALL VariableLookup(TokenVariable* variable) {
     PanelHost& h = *active;
-    if (!h.image_.Contains(variable, sizeof *variable)) {
-      h.Fault("variable lookup was handed " + ModuleImage::Hex(variable) + ", outside the module");
-      return h.Record("variable lookup", {A(variable)});
-    }
-    if (variable->host_a != 1) h.Fault("variable lookup of token " + std::to_string(variable->token) + " before variable initialize");
+    if (!InModule(h, variable, "variable lookup")) return h.Record("variable lookup", {A(variable)});
+    if (variable->host_a != 1)
+      h.Fault("variable lookup of token " + std::to_string(variable->token) + " before variable initialize");
     variable->value = h.Value(variable->token);
     return h.Record("variable lookup", {A(variable), variable->token});
   }

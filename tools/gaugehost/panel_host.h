@@ -13,6 +13,7 @@
 #include "gauge_tree.h"
 #include "indexed_bitmap.h"
 #include "panel_services.h"
+#include "record_layout.h"
 #include "renderer.h"
 
 namespace gaugehost {
