@@ -25,7 +25,15 @@ for f in HeapAlloc GlobalAlloc LocalAlloc VirtualAlloc CreateThread TlsAlloc mal
   ! grep -qw "$f" <<<"$headers" || fail "imports $f"
 done
 
-grep -q '^\s*[0-9a-f]* *TLS Directory' <<<"$headers" && fail "has a TLS directory" || true
+tls_size=$(awk '/Thread Storage Directory/ {print $4}' <<<"$headers")
+[ "$((16#${tls_size:-0}))" -eq 0 ] || fail "has a TLS directory"
+
+# Resources: bitmaps (type 2) and a version resource (type 16), all in language 1033.
+resources=$(sed -n '/The .rsrc Resource Directory section/,$p' <<<"$headers")
+grep -qE '^010   Entry: ID: 0x000002,' <<<"$resources" || fail "has no bitmap resources"
+grep -qE '^0[0-9a-f]{2}   Entry: ID: 0x000010,' <<<"$resources" || fail "has no version resource"
+languages=$(sed -n 's/^.*Language Table.*$//; s/^ *[0-9a-f]*       Entry: ID: \(0x[0-9a-f]*\),.*/\1/p' <<<"$resources" | sort -u | tr '\n' ' ')
+[ "$languages" = "0x000409 " ] || fail "resource languages are '$languages', want 0x000409 alone"
 symbols=$("$nm" "$module")
 entry=$(sed -n 's/^AddressOfEntryPoint\s*//p' <<<"$headers")
 base=$(sed -n 's/^ImageBase\s*//p' <<<"$headers")

@@ -116,6 +116,7 @@ std::optional<IndexedBitmap> DecodeDib(const std::uint8_t* data, std::size_t siz
   IndexedBitmap out;
   out.width = width;
   out.height = rows;
+  out.colours = static_cast<int>(colours);
   for (std::uint32_t i = 0; i < colours; ++i) {
     const std::uint8_t* c = data + table + 4 * i;
     out.palette[i] = {c[2], c[1], c[0]};
@@ -137,6 +138,10 @@ std::optional<IndexedBitmap> DecodeBmp(const std::vector<std::uint8_t>& file, st
 
 std::string Check(const IndexedBitmap& image, const Rules& rules) {
   char text[160];
+  if (image.colours != 256) {
+    std::snprintf(text, sizeof text, "colour table has %d entries, want 256", image.colours);
+    return text;
+  }
   if (image.width != rules.width || image.height != rules.height) {
     std::snprintf(text, sizeof text, "size %dx%d, want %dx%d", image.width, image.height, rules.width,
                   rules.height);

@@ -21,6 +21,7 @@ struct IndexedBitmap {
   int width = 0;
   int height = 0;
   Palette palette{};
+  int colours = 256;  // entries in the colour table as stored
   std::vector<std::uint8_t> pixels;  // row-major, top row first
 
   Rgb At(int x, int y) const { return palette[pixels[static_cast<std::size_t>(y) * width + x]]; }
@@ -46,7 +47,8 @@ struct Rules {
   bool transparent_black = false;     // drawn with draw flag 1
   const std::vector<bool>* transparent = nullptr;  // where black must stand, if known
 };
-// Empty when the image keeps the rules; otherwise what is wrong.
+// Empty when the image keeps the rules (a full 256-entry colour table, the size,
+// pure black exactly where transparency is meant); otherwise what is wrong.
 std::string Check(const IndexedBitmap& image, const Rules& rules);
 
 bool ReadFile(const std::string& path, std::vector<std::uint8_t>* bytes);

@@ -83,6 +83,8 @@ TEST(IndexedBitmap, CheckFindsWrongSizeAndMisplacedBlack) {
   EXPECT_EQ(Check(image, rules), "pixel (0, 0) is pure black");
   rules = Rules{3, 1, false, nullptr};
   EXPECT_EQ(Check(image, rules), "size 2x1, want 3x1");
+  image.colours = 16;
+  EXPECT_EQ(Check(image, rules), "colour table has 16 entries, want 256");
 }
 
 }  // namespace

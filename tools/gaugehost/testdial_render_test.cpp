@@ -88,3 +88,26 @@ TEST_F(TestdialRender, DisabledNeedleReadsZero) {
 
 }  // namespace
 }  // namespace gaugehost
+
+namespace gaugehost {
+namespace {
+
+TEST(TestdialBitmaps, KeepTheModuleRules) {
+  struct Case {
+    std::uint32_t id;
+    int width, height;
+    bool transparent;
+  } cases[] = {{201, 302, 302, true}, {202, 120, 9, true}, {203, 40, 20, false}};
+  auto module = OpenTestdial();
+  for (const Case& c : cases) {
+    std::string error;
+    auto bitmap = module->Bitmaps().Load(c.id, &error);
+    ASSERT_TRUE(bitmap) << c.id << ": " << error;
+    EXPECT_EQ(gaugebitmap::Check(*bitmap, {c.width, c.height, c.transparent, nullptr}), "") << c.id;
+  }
+  std::string error;
+  EXPECT_FALSE(module->Bitmaps().Load(999, &error));
+}
+
+}  // namespace
+}  // namespace gaugehost
