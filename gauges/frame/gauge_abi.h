@@ -2,7 +2,7 @@
 // build natively (for benchmarks and host unit tests), where both are empty.
 #pragma once
 
-#if defined(_WIN32) && defined(__i386__) || defined(_M_IX86)
+#if (defined(_WIN32) && defined(__i386__)) || defined(_M_IX86)
 #define GAUGE_CALL __stdcall
 #define GAUGE_EXPORT __declspec(dllexport)
 #define GAUGE_ABI_32 1

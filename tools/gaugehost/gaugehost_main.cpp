@@ -80,15 +80,15 @@ void Write(const std::string& path, const Canvas& canvas) {
 }
 
 // One row of the contact sheet for "TOKEN=V1,V2,...".
-std::vector<Canvas> SheetFrames(PanelHost& host, const std::string& spec) {
-  const std::size_t eq = spec.find('=');
+std::vector<Canvas> SheetFrames(PanelHost& host, const std::string& setting) {
+  const std::size_t eq = setting.find('=');
   if (eq == std::string::npos) throw GaugeError("--sheet wants TOKEN=V1,V2,...");
   std::vector<Canvas> frames;
-  std::stringstream list(spec.substr(eq + 1));
+  std::stringstream list(setting.substr(eq + 1));
   std::string value;
   while (std::getline(list, value, ',')) {
     Values one;
-    ParseSetting(spec.substr(0, eq) + "=" + value, &one);
+    ParseSetting(setting.substr(0, eq) + "=" + value, &one);
     for (const auto& [token, v] : one) host.SetValue(token, v);
     host.Settle(400);
     frames.push_back(host.Frame());
