@@ -51,8 +51,9 @@ fuzz: bootstrap
 
 bench: bootstrap
 	@cmake -S . -B $(BUILD)/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPAXTRIM_SANITIZE=OFF >/dev/null
-	@cmake --build $(BUILD)/bench -j $(JOBS) --target aircraft_config_bench
+	@cmake --build $(BUILD)/bench -j $(JOBS) --target aircraft_config_bench gaugehost_bench
 	$(BUILD)/bench/weight_tool/aircraft_config_bench
+	$(BUILD)/bench/tools/gaugehost/gaugehost_bench
 
 # Redraws weight_tool/pictures from tools/paxtrim_art; commit the result.
 pictures: native
