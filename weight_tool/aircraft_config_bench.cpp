@@ -87,9 +87,20 @@ void PlainReadWrite(benchmark::State& state) {
   state.SetLabel(flush ? "with fsync" : "without fsync");
 }
 
+// The same steps as the save without the editing: read, write a new file, flush, rename over.
+void PlainReadReplace(benchmark::State& state) {
+  BenchFolder folder;
+  for (auto _ : state) {
+    const std::string bytes = ReadPlain(folder.dir / "Aircraft.cfg");
+    WritePlain(folder.dir / "Aircraft.new", bytes, true);
+    fs::rename(folder.dir / "Aircraft.new", folder.dir / "Aircraft.cfg");
+  }
+}
+
 }  // namespace
 
 BENCHMARK(Load)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Save)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainReadWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainReadReplace)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
