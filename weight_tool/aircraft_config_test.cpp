@@ -171,6 +171,7 @@ TEST(SaveStationWeights, FailsOnAFileAnotherProgramHoldsLocked) {
   folder.Write(kOriginal);
   HANDLE lock = CreateFileA(folder.File().string().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())), StationWeights{});
   EXPECT_THROW(SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails()), ConfigWriteError);
   CloseHandle(lock);
   EXPECT_EQ(folder.Read(), kOriginal);
