@@ -9,7 +9,7 @@ export WINEPREFIX       ?= $(abspath $(BUILD))/wineprefix
 export WINEDEBUG        ?= -all
 export WINEDLLOVERRIDES ?= mscoree,mshtml=
 
-.PHONY: all run test bootstrap native windows test-native test-windows fuzz bench clean
+.PHONY: all run test bootstrap native windows test-native test-windows fuzz bench pictures clean
 
 all: native windows
 
@@ -44,13 +44,20 @@ fuzz: bootstrap
 	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DPAXTRIM_FUZZ=ON >/dev/null
 	@cmake --build $(BUILD)/fuzz -j $(JOBS) --target ini_fuzzer
 	@mkdir -p $(BUILD)/fuzz/corpus
-	$(BUILD)/fuzz/weight_tool/ini_fuzzer -max_total_time=$(FUZZ_SECONDS) -jobs=$(JOBS) -workers=$(JOBS) \
-	  -artifact_prefix=$(BUILD)/fuzz/ $(BUILD)/fuzz/corpus weight_tool/fuzz_corpus
+	cd $(BUILD)/fuzz && ./weight_tool/ini_fuzzer -max_total_time=$(FUZZ_SECONDS) -jobs=$(JOBS) -workers=$(JOBS) \
+	  -artifact_prefix=./ corpus $(CURDIR)/weight_tool/fuzz_corpus
+	@echo "Fuzzed for $(FUZZ_SECONDS) s; new inputs in $(BUILD)/fuzz/corpus, any crash in $(BUILD)/fuzz/crash-*"
+
 
 bench: bootstrap
 	@cmake -S . -B $(BUILD)/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPAXTRIM_SANITIZE=OFF >/dev/null
-	@cmake --build $(BUILD)/bench -j $(JOBS) --target aircraft_config_bench
+	@cmake --build $(BUILD)/bench -j $(JOBS) --target aircraft_config_bench gaugehost_bench
 	$(BUILD)/bench/weight_tool/aircraft_config_bench
+	$(BUILD)/bench/tools/gaugehost/gaugehost_bench
+
+# Redraws weight_tool/pictures from tools/paxtrim_art; commit the result.
+pictures: native
+	@cmake --build $(NATIVE) --target pictures
 
 clean:
 	rm -rf $(BUILD)

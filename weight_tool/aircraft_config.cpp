@@ -21,8 +21,8 @@ std::string ConfigPath(const std::string& workingDirectory) {
 }
 
 StationWeights LoadStationWeights(const std::string& path) {
-  const ConfigFileContents contents = ReadConfigFile(path);
-  const IniFile ini(contents.status == ConfigFileContents::Status::kRead ? contents.bytes : std::string());
+  ConfigFileContents contents = ReadConfigFile(path);
+  const IniFile ini(std::move(contents.bytes));  // empty unless read
   StationWeights weights{};
   for (int i = 0; i < kStationCount; ++i) weights[i] = ini.ReadInteger(texts::kToolSection, WeightKey(i), 0);
   return weights;

@@ -136,6 +136,26 @@ TEST(LoadStationWeights, ReadsTheToolSection) {
   EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())), expected);
 }
 
+TEST(SaveStationWeights, HandlesHugeFilesAndLinesWithoutDamage) {
+  std::string filler;
+  while (filler.size() < 100u << 20) filler += "[fltsim.x]\r\ntitle = Halvard H-4 livery\r\nsim = Halvard_H4\r\n\r\n";
+  const std::string longLine = "description = " + std::string(1u << 20, 'x') + "\r\n";
+  const std::string cases[] = {
+      filler + "[ORVEX Weight Tool]\r\npweight1=170\r\n",
+      "[ORVEX Weight Tool]\r\n" + longLine + "pweight1=170\r\n",
+  };
+  for (const std::string& original : cases) {
+    TestFolder folder;
+    folder.Write(original);
+    const std::string path = ConfigPath(folder.Dir());
+    EXPECT_EQ(LoadStationWeights(path)[0], 170);
+    SaveStationWeights(path, SomeWeights(), Tails());
+    const std::string saved = folder.Read();
+    EXPECT_EQ(saved.compare(0, original.size(), original), 0);
+    EXPECT_EQ(LoadStationWeights(path), SomeWeights());
+  }
+}
+
 #ifdef _WIN32
 TEST(SaveStationWeights, KeepsTheFilesAttributes) {
   TestFolder folder;
@@ -151,6 +171,7 @@ TEST(SaveStationWeights, FailsOnAFileAnotherProgramHoldsLocked) {
   folder.Write(kOriginal);
   HANDLE lock = CreateFileA(folder.File().string().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())), StationWeights{});
   EXPECT_THROW(SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails()), ConfigWriteError);
   CloseHandle(lock);
   EXPECT_EQ(folder.Read(), kOriginal);

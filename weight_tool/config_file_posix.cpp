@@ -63,12 +63,20 @@ ConfigFileContents ReadConfigFile(const std::string& windowsPath) {
   contents.status = ConfigFileContents::Status::kUnreadable;
   struct stat st;
   if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-    contents.bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[1 << 16];
-    ssize_t n;
-    while ((n = read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
-      if (n > 0) contents.bytes.append(buffer, static_cast<std::size_t>(n));
-    if (n == 0) contents.status = ConfigFileContents::Status::kRead;
+    // Read straight into the string; a file that grows meanwhile is read to its end.
+    std::size_t size = 0;
+    contents.bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
+    for (;;) {
+      if (size == contents.bytes.size()) contents.bytes.resize(size * 2);
+      const ssize_t n = read(fd, &contents.bytes[size], contents.bytes.size() - size);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        if (n == 0) contents.status = ConfigFileContents::Status::kRead;
+        break;
+      }
+      size += static_cast<std::size_t>(n);
+    }
+    contents.bytes.resize(size);
   }
   close(fd);
   if (contents.status != ConfigFileContents::Status::kRead) contents.bytes.clear();

@@ -53,12 +53,21 @@ ConfigFileContents ReadConfigFile(const std::string& path) {
   contents.status = ConfigFileContents::Status::kUnreadable;
   LARGE_INTEGER size;
   if (GetFileSizeEx(h, &size)) {
-    contents.bytes.reserve(static_cast<std::size_t>(size.QuadPart));
-    char buffer[1 << 16];
-    DWORD n = 0;
-    BOOL ok;
-    while ((ok = ReadFile(h, buffer, sizeof buffer, &n, nullptr)) && n > 0) contents.bytes.append(buffer, n);
-    if (ok) contents.status = ConfigFileContents::Status::kRead;
+    // Read straight into the string; a file that grows meanwhile is read to its end.
+    std::size_t done = 0;
+    contents.bytes.resize(static_cast<std::size_t>(size.QuadPart) + 1);
+    for (;;) {
+      if (done == contents.bytes.size()) contents.bytes.resize(done * 2);
+      const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(contents.bytes.size() - done, 1u << 24));
+      DWORD n = 0;
+      if (!ReadFile(h, &contents.bytes[done], chunk, &n, nullptr)) break;
+      if (n == 0) {
+        contents.status = ConfigFileContents::Status::kRead;
+        break;
+      }
+      done += n;
+    }
+    contents.bytes.resize(done);
   }
   CloseHandle(h);
   if (contents.status != ConfigFileContents::Status::kRead) contents.bytes.clear();

@@ -26,6 +26,12 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::string LowerName(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) c = LowerAscii(c);
+  return lower;
+}
+
 // The name of a "[name]" line, if the line is a section header.
 std::optional<std::string_view> HeaderName(std::string_view line) {
   line = Trim(line);
@@ -96,6 +102,7 @@ IniFile::IniFile(std::string text) : source_(std::move(text)) {
   }
   eol_ = "\r\n";
   bool eolSeen = false;
+  lines_.reserve(rest.size() / 24 + 1);
   while (!rest.empty()) {
     const char* nl = static_cast<const char*>(std::memchr(rest.data(), '\n', rest.size()));
     Line line;
@@ -127,15 +134,18 @@ IniFile::IniFile(std::string text) : source_(std::move(text)) {
   }
 }
 
-IniFile::Section* IniFile::FindSection(std::string_view name) {
-  return const_cast<Section*>(static_cast<const IniFile*>(this)->FindSection(name));
-}
-
-const IniFile::Section* IniFile::FindSection(std::string_view name) const {
+// The first section of a name is the one read and written.
+IniFile::Section* IniFile::FindSection(std::string_view name) const {
   name = Trim(name);
-  for (const Section& s : sections_)
-    if (SameName(s.name, name)) return &s;
-  return nullptr;
+  auto [found, added] = foundSections_.try_emplace(LowerName(name), nullptr);
+  if (added) {
+    for (const Section& s : sections_)
+      if (SameName(s.name, name)) {
+        found->second = const_cast<Section*>(&s);
+        break;
+      }
+  }
+  return found->second;
 }
 
 const IniFile::Line* IniFile::FindKey(const Section& section, std::string_view key) const {
@@ -189,6 +199,7 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
     s = &sections_.emplace_back();
     s->name = Store(std::string(Trim(section)));
     s->header = s->end = s->insertAfter = npos;
+    foundSections_[LowerName(s->name)] = s;
     if (separate) s->added.push_back({{}, eol_});
     s->added.push_back({Store("[" + std::string(section) + "]"), eol_});
   }
@@ -205,7 +216,9 @@ void IniFile::WriteInteger(std::string_view section, std::string_view key, std::
 
 std::string IniFile::Text() const {
   std::string out;
-  out.reserve(source_.size() + 64 * written_.size() + 16);
+  std::size_t extra = 0;
+  for (const std::string& w : written_) extra += w.size() + 2 * eol_.size();
+  out.reserve(source_.size() + extra);
   out.append(bom_);
   // A last line that had no line end gets one only when something follows it.
   bool pendingEol = false;

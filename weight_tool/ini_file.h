@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace paxtrim {
@@ -40,8 +41,7 @@ class IniFile {
     std::vector<Line> added;
   };
 
-  Section* FindSection(std::string_view name);
-  const Section* FindSection(std::string_view name) const;
+  Section* FindSection(std::string_view name) const;
   const Line* FindKey(const Section& section, std::string_view key) const;
   bool EndsWithBlankLine() const;  // an empty text counts as one
   std::string_view Store(std::string text);
@@ -51,6 +51,8 @@ class IniFile {
   std::string_view eol_;
   std::vector<Line> lines_;
   std::deque<Section> sections_;  // deque: Section addresses stay valid as sections are added
+  // Sections looked up so far, by lower-case name: a save asks for two names 32 times.
+  mutable std::unordered_map<std::string, Section*> foundSections_;
   std::deque<std::string> written_;
 };
 

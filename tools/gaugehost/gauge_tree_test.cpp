@@ -1,0 +1,127 @@
+// Checks of a module's records before the host follows them, on a small gauge
+// laid out in one block that stands for the module image.
+#include "gauge_tree.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace gaugehost {
+namespace {
+
+using namespace gauge;
+
+std::int32_t GAUGE_CALL Routine() { return 0; }
+std::int32_t GAUGE_CALL RoutineWithArg(std::uint32_t) { return 0; }
+double GAUGE_CALL Callback(TokenVariable*) { return 0; }
+
+struct Records {
+  GaugeHeader header{};
+  ElementStaticImage face{};
+  ElementNeedle needle{};
+  ElementHeader* element_list[1]{};
+  ElementHeader* children[2]{};
+  CalibrationPoint table[2]{};
+  FailureEntry failures[2]{};
+  MouseRect mouse[3]{};
+  ModuleLinkage linkage{};
+  char name[8] = "probe";
+  ElementHeader* tail_child = nullptr;  // a list that runs to the end of the image
+  FailureEntry tail_failure{};
+
+  Records() {
+    header = {kHeaderVersion, name, element_list, Routine, RoutineWithArg, Routine, Routine, RoutineWithArg,
+              Routine, Routine, 0, 57, {}};
+    face.header = {kStaticImage, 1, 0, 0, {0, 0}, 0, 0, &header, 0, children, failures, 1, {0, 0}};
+    needle.header = {kNeedle, 2, 50, 50, {0, 0}, 0, 0, &header, 0, nullptr, failures, 3, {0, 0}};
+    needle.value_callback = Callback;
+    needle.calibration = table;
+    needle.calibration_count = 2;
+    element_list[0] = &face.header;
+    children[0] = &needle.header;
+    failures[0] = {1, 2, 0};
+    tail_child = &needle.header;
+    tail_failure = {1, 2, 0};
+    mouse[0].kind = kMouseOpen;
+    mouse[1].kind = kMouseClose;
+    linkage = {kLinkageId, nullptr, nullptr, {0, 0, 0}, {&header, nullptr}};
+  }
+};
+
+struct Fixture {
+  Records r;
+  ModuleImage image;
+  Fixture() {
+    image.begin = reinterpret_cast<std::uintptr_t>(&r);
+    image.end = image.begin + sizeof r;
+    image.code_begin = 1;
+    image.code_end = UINTPTR_MAX;
+  }
+  void EndImageAfter(const void* p, std::size_t size) { image.end = reinterpret_cast<std::uintptr_t>(p) + size; }
+};
+
+TEST(GaugeTree, FindsTheGaugeAndItsElementsInDrawOrder) {
+  Fixture f;
+  const GaugeTree tree = FindGauge(f.image, &f.r.linkage, "probe");
+  EXPECT_EQ(tree.header, &f.r.header);
+  EXPECT_EQ(tree.root, &f.r.face);
+  EXPECT_EQ(tree.draw_order, (std::vector<ElementHeader*>{&f.r.face.header, &f.r.needle.header}));
+  ASSERT_EQ(tree.needles.size(), 1u);
+  EXPECT_EQ(GaugeNames(f.image, &f.r.linkage), (std::vector<std::string>{"probe"}));
+}
+
+TEST(GaugeTree, RefusesMalformedRecordsWithAClearMessage) {
+  struct Case {
+    const char* want;
+    std::function<void(Fixture&)> spoil;
+  } cases[] = {
+      {"no gauge named \"other\" in the module (it holds: probe)", [](Fixture&) {}},
+      {"Linkage has id 7, not 19", [](Fixture& f) { f.r.linkage.id = 7; }},
+      {"gauge header lies outside the module", [](Fixture& f) { f.r.linkage.gauges[0] = reinterpret_cast<GaugeHeader*>(&f.r + 1); }},
+      {"gauge name does not end", [](Fixture& f) { f.EndImageAfter(f.r.name, 5); }},
+      {"gauge routine is not code", [](Fixture& f) { f.r.header.draw = nullptr; }},
+      {"element list is a null address", [](Fixture& f) { f.r.header.element_list = nullptr; }},
+      {"element lies outside the module", [](Fixture& f) { f.r.element_list[0] = reinterpret_cast<ElementHeader*>(&f.r + 1); }},
+      {"is misaligned", [](Fixture& f) { f.r.children[0] = reinterpret_cast<ElementHeader*>(reinterpret_cast<char*>(&f.r.needle) + 2); }},
+      {"has unknown kind 5", [](Fixture& f) { f.r.needle.header.kind = 5; }},
+      {"root element is not a static image", [](Fixture& f) { f.r.element_list[0] = &f.r.needle.header; }},
+      {"appears twice in the element tree", [](Fixture& f) { f.r.children[1] = &f.r.needle.header; }},
+      {"appears twice in the element tree", [](Fixture& f) { f.r.children[0] = &f.r.face.header; }},
+      {"children list lies outside the module", [](Fixture& f) {
+         f.r.face.header.children = &f.r.tail_child;
+         f.EndImageAfter(&f.r.tail_child, sizeof f.r.tail_child);
+       }},
+      {"failure list entry lies outside the module", [](Fixture& f) {
+         f.r.needle.header.failures = &f.r.tail_failure;
+         f.EndImageAfter(&f.r.tail_failure, sizeof f.r.tail_failure);
+       }},
+      {"needle value callback is not code", [](Fixture& f) { f.r.needle.value_callback = nullptr; }},
+      {"needle calibration table has 0 points", [](Fixture& f) { f.r.needle.calibration_count = 0; }},
+      {"calibration table runs outside the module", [](Fixture& f) { f.r.needle.calibration_count = 1000; }},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    c.spoil(f);
+    try {
+      FindGauge(f.image, &f.r.linkage, std::string(c.want).rfind("no gauge", 0) == 0 ? "other" : "probe");
+      ADD_FAILURE() << "accepted: " << c.want;
+    } catch (const GaugeError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.want), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(GaugeTree, MouseListMustNestItsAreasAndEnd) {
+  Fixture f;
+  EXPECT_NO_THROW(CheckMouseList(f.image, f.r.mouse));
+  f.r.mouse[1].kind = kMouseEnd;
+  EXPECT_THROW(CheckMouseList(f.image, f.r.mouse), GaugeError);
+  f.r.mouse[0].kind = kMouseClose;
+  EXPECT_THROW(CheckMouseList(f.image, f.r.mouse), GaugeError);
+  for (MouseRect& m : f.r.mouse) m.kind = kMouseOpen;
+  f.EndImageAfter(f.r.mouse, sizeof f.r.mouse);
+  EXPECT_THROW(CheckMouseList(f.image, f.r.mouse), GaugeError);
+}
+
+}  // namespace
+}  // namespace gaugehost

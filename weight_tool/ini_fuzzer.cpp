@@ -1,0 +1,94 @@
+// Fuzz target for the Aircraft.cfg reader and editor. Input: two selector bytes, a value
+// up to the first 0xFF byte, then the file text.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "ini_file.h"
+
+namespace {
+
+const char* const kSections[] = {"weight_and_balance", "ORVEX Weight Tool", "S", "fuel", "Weight_And_Balance"};
+const char* const kKeys[] = {"station_load.0", "pweight1", "k", "station_load.15", "PWEIGHT16"};
+
+void Require(bool ok, const char* what) {
+  if (!ok) {
+    std::fprintf(stderr, "invariant broken: %s\n", what);
+    std::abort();
+  }
+}
+
+struct Line {
+  std::string text, eol;
+};
+
+std::vector<Line> SplitLines(const std::string& s) {
+  std::vector<Line> lines;
+  std::size_t start = s.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  while (start < s.size()) {
+    std::size_t nl = s.find('\n', start);
+    if (nl == std::string::npos) {
+      lines.push_back({s.substr(start), ""});
+      break;
+    }
+    std::size_t end = (nl > start && s[nl - 1] == '\r') ? nl - 1 : nl;
+    lines.push_back({s.substr(start, end - start), s.substr(end, nl + 1 - end)});
+    start = nl + 1;
+  }
+  return lines;
+}
+
+std::string Expected(std::string v) {
+  while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.erase(0, 1);
+  while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.pop_back();
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+  return v.substr(0, paxtrim::IniFile::kMaxValueLength);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 2) return 0;
+  const std::string section = kSections[data[0] % 5];
+  const std::string key = kKeys[data[1] % 5];
+  std::size_t i = 2;
+  std::string value;
+  while (i < size && data[i] != 0xFF) value += static_cast<char>(0x20 + data[i++] % 0x5F);  // printable
+  if (i < size) ++i;
+  const std::string text(reinterpret_cast<const char*>(data) + i, size - i);
+
+  paxtrim::IniFile ini(text);
+  Require(ini.Text() == text, "unedited text comes back unchanged");
+  (void)ini.ReadInteger(section, key, 0);
+
+  ini.WriteString(section, key, value);
+  Require(ini.ReadString(section, key, "\x01") == Expected(value), "written value reads back");
+  const std::string edited = ini.Text();
+  Require(paxtrim::IniFile(edited).ReadString(section, key, "\x01") == Expected(value), "value survives a reparse");
+  const std::string bom = "\xEF\xBB\xBF";
+  Require((edited.compare(0, 3, bom) == 0) == (text.compare(0, 3, bom) == 0), "byte-order mark kept");
+
+  // Apart from one replaced line or one run of added lines, every line is as it was.
+  const std::vector<Line> before = SplitLines(text), after = SplitLines(edited);
+  std::size_t head = 0;
+  // A last line without a line end may gain one; its bytes stay in front.
+  auto same = [](const Line& b, const Line& a) {
+    return b.eol.empty() ? (a.text + a.eol).compare(0, b.text.size(), b.text) == 0 : b.text == a.text && b.eol == a.eol;
+  };
+  while (head < before.size() && head < after.size() && same(before[head], after[head])) ++head;
+  std::size_t tail = 0;
+  while (tail < before.size() - head && tail < after.size() - head &&
+         before[before.size() - 1 - tail].text == after[after.size() - 1 - tail].text &&
+         before[before.size() - 1 - tail].eol == after[after.size() - 1 - tail].eol)
+    ++tail;
+  const std::size_t removed = before.size() - head - tail;
+  Require(removed <= 1, "at most one line replaced");
+  const std::string written = key + "=" + value;
+  for (std::size_t j = head; j < after.size() - tail; ++j) {
+    const std::string& t = after[j].text;
+    Require(t == written || (removed == 0 && (t.empty() || t == "[" + section + "]")), "only the key's lines change");
+  }
+  return 0;
+}

@@ -1,0 +1,198 @@
+#include "main_form.h"
+
+#include <gtest/gtest.h>
+
+#include "aircraft_config.h"
+#include "headless_form.h"
+#include "ini_file.h"
+#include "test_folder.h"
+
+namespace paxtrim {
+namespace {
+
+constexpr UtcTimeOfDay kNoon{12, 0, 0, 5};  // draws 176 lb
+constexpr UtcTimeOfDay kHeavy{0, 0, 0, 95};  // draws 199 lb
+
+std::string ToolSection(std::initializer_list<std::pair<int, const char*>> weights) {
+  std::string text = "[ORVEX Weight Tool]\r\n";
+  for (const auto& [n, value] : weights) text += "pweight" + std::to_string(n) + "=" + value + "\r\n";
+  return text;
+}
+
+IniFile Saved(const TestFolder& folder) { return IniFile(folder.Read()); }
+
+class WeightToolRun : public ::testing::Test {
+ protected:
+  void Start(UtcTimeOfDay now = kNoon) {
+    tool = std::make_unique<HeadlessWeightTool>(folder.Dir(), now);
+    tool->Activate();
+  }
+  std::string Label(int b) const { return tool->bigLabels[b].caption; }
+
+  TestFolder folder;
+  std::unique_ptr<HeadlessWeightTool> tool;
+};
+
+void ExpectFreshStart(const HeadlessWeightTool& tool) {
+  EXPECT_EQ(tool.anzPges.caption, "0 lbs = 0 kg");
+  EXPECT_EQ(tool.anzTotalW.caption, "TOTAL WEIGHT:  0 LBS = 0 KG");
+  EXPECT_EQ(tool.bigLabels[0].caption, "Baggage Area Nose:  0 lbs = 0 kg");
+  EXPECT_EQ(tool.bigLabels[1].caption, "Baggage Area Rear :  0 lbs = 0 kg");
+  EXPECT_EQ(tool.bigLabels[2].caption, "Baggage Area L Wing:  0 lbs = 0 kg");
+  EXPECT_EQ(tool.bigLabels[3].caption, "Baggage Area R Wing:  0 lbs = 0 kg");
+  for (const auto& small : tool.smallLabels) EXPECT_EQ(small.caption, "0 lbs");
+  for (const auto& seat : tool.seats) EXPECT_FALSE(seat.checked);
+  for (const auto& slider : tool.sliders) EXPECT_EQ(slider.changes, 0);
+}
+
+TEST_F(WeightToolRun, WithoutAFileStartsEmptyAndTheSaveCreatesIt) {
+  Start();
+  ExpectFreshStart(*tool);
+  EXPECT_EQ(folder.EntryCount(), 0);
+
+  tool->PressSaveAndExit();
+  EXPECT_EQ(tool->desktop.finishMessages, std::vector<std::string>{"Updating Aircraft Configuration File Finished!"});
+  EXPECT_TRUE(tool->desktop.closed);
+  const IniFile saved = Saved(folder);
+  EXPECT_EQ(saved.ReadString("weight_and_balance", "station_load.15", ""), "0,   4.26, -1.47, -2.37, Baggage area r wing");
+  EXPECT_EQ(saved.ReadString("ORVEX Weight Tool", "pweight16", ""), "0");
+}
+
+TEST_F(WeightToolRun, AFileWithoutTheToolSectionStartsEmptyAndItsStationsAreReplaced) {
+  folder.Write("[weight_and_balance]\r\nstation_load.0 = 180, -13.5, -1.0, 0\r\n");
+  Start();
+  ExpectFreshStart(*tool);
+  tool->ClickSeat(0);
+  tool->PressSaveAndExit();
+  const std::string text = folder.Read();
+  EXPECT_EQ(text.rfind("[weight_and_balance]\r\nstation_load.0=\"176,  -1.14, -0.16,  6.15, Pilot\"\r\n", 0), 0u);
+  EXPECT_EQ(Saved(folder).ReadInteger("ORVEX Weight Tool", "pweight1", 0), 176);
+}
+
+TEST_F(WeightToolRun, StoredSeatWeightsAreKeptAsTheyAre) {
+  folder.Write(ToolSection({{1, "5"}, {2, "1000"}, {3, "-5"}, {4, "0"}}));
+  Start();
+  EXPECT_TRUE(tool->seats[0].checked);
+  EXPECT_TRUE(tool->seats[1].checked);
+  EXPECT_FALSE(tool->seats[2].checked);
+  EXPECT_FALSE(tool->seats[3].checked);
+  EXPECT_EQ(tool->anzPges.caption, "1000 lbs = 453 kg");
+
+  // -5 lb stays until the seat is occupied and emptied again.
+  tool->ClickSeat(2);
+  EXPECT_EQ(tool->form->Weights()[2], 176);
+  tool->ClickSeat(2);
+  EXPECT_EQ(tool->form->Weights()[2], 0);
+  EXPECT_EQ(tool->anzPges.caption, "1005 lbs = 455 kg");
+
+  tool->PressSaveAndExit();
+  const IniFile saved = Saved(folder);
+  EXPECT_EQ(saved.ReadInteger("ORVEX Weight Tool", "pweight1", 0), 5);
+  EXPECT_EQ(saved.ReadInteger("ORVEX Weight Tool", "pweight2", 0), 1000);
+  EXPECT_EQ(saved.ReadInteger("ORVEX Weight Tool", "pweight3", 9), 0);
+  EXPECT_EQ(saved.ReadString("weight_and_balance", "station_load.1", ""), "1000,   1.14, -1.16,  6.15, Copilot");
+}
+
+TEST_F(WeightToolRun, StoredNegativeSeatWeightCountsAndIsWrittenBack) {
+  folder.Write(ToolSection({{1, "-3"}}));
+  Start();
+  EXPECT_FALSE(tool->seats[0].checked);
+  EXPECT_EQ(tool->anzPges.caption, "-3 lbs = -1 kg");
+  EXPECT_EQ(tool->anzTotalW.caption, "TOTAL WEIGHT:  -3 LBS = -1 KG");
+  tool->PressSaveAndExit();
+  EXPECT_EQ(Saved(folder).ReadString("weight_and_balance", "station_load.0", ""), "-3,  -1.14, -0.16,  6.15, Pilot");
+}
+
+TEST_F(WeightToolRun, StoredBaggageMovesTheSlidersWithinTheirRange) {
+  folder.Write(ToolSection({{13, "500"}, {14, "-5"}, {15, "0"}, {16, "120"}}));
+  Start();
+  EXPECT_EQ(tool->sliders[0].position, 400);
+  EXPECT_EQ(Label(0), "Baggage Area Nose:  400 lbs = 181 kg");
+  EXPECT_EQ(tool->smallLabels[0].caption, "400 lbs");
+  // -5 and 0 leave their sliders and layout captions, but -5 still counts.
+  EXPECT_EQ(tool->sliders[1].changes, 0);
+  EXPECT_EQ(Label(1), "Baggage Area Rear :  0 lbs = 0 kg");
+  EXPECT_EQ(tool->smallLabels[1].caption, "0 lbs");
+  EXPECT_EQ(Label(2), "Baggage Area L Wing:  0 lbs = 0 kg");
+  EXPECT_EQ(Label(3), "Baggage Area R Wing:  120 lbs = 54 kg");
+  EXPECT_EQ(tool->anzPges.caption, "0 lbs = 0 kg");
+  EXPECT_EQ(tool->anzTotalW.caption, "TOTAL WEIGHT:  515 LBS = 233 KG");
+
+  tool->PressSaveAndExit();
+  const IniFile saved = Saved(folder);
+  EXPECT_EQ(saved.ReadInteger("ORVEX Weight Tool", "pweight13", 0), 400);
+  EXPECT_EQ(saved.ReadInteger("ORVEX Weight Tool", "pweight14", 0), -5);
+  EXPECT_EQ(saved.ReadString("weight_and_balance", "station_load.12", ""), "400,    0.0, -0.82, 11.09, Baggage area nose");
+}
+
+TEST_F(WeightToolRun, AFullAircraftWeighs3988Pounds) {
+  folder.Write(ToolSection({{13, "400"}, {14, "400"}, {15, "400"}, {16, "400"}}));
+  Start(kHeavy);
+  for (int seat = 0; seat < kSeatCount; ++seat) tool->ClickSeat(seat);
+  EXPECT_EQ(tool->anzPges.caption, "2388 lbs = 1082 kg");
+  EXPECT_EQ(tool->anzTotalW.caption, "TOTAL WEIGHT:  3988 LBS = 1808 KG");
+}
+
+TEST_F(WeightToolRun, ASeatClickDrawsAWeightAndAnotherEmptiesIt) {
+  Start();
+  tool->ClickSeat(4);
+  EXPECT_TRUE(tool->seats[4].checked);
+  EXPECT_EQ(tool->anzPges.caption, "176 lbs = 79 kg");
+  EXPECT_EQ(tool->anzTotalW.caption, "TOTAL WEIGHT:  176 LBS = 79 KG");
+  tool->ClickSeat(5);  // the same clock reading, the same person's weight
+  EXPECT_EQ(tool->anzPges.caption, "352 lbs = 159 kg");
+  tool->ClickSeat(4);
+  EXPECT_FALSE(tool->seats[4].checked);
+  EXPECT_EQ(tool->anzPges.caption, "176 lbs = 79 kg");
+  tool->desktop.now = kHeavy;
+  tool->ClickSeat(4);
+  EXPECT_EQ(tool->anzPges.caption, "375 lbs = 170 kg");
+}
+
+TEST_F(WeightToolRun, BaggageCountsInTheTotalOnly) {
+  Start();
+  tool->MoveSlider(1, 1);
+  EXPECT_EQ(Label(1), "Baggage Area Rear:  1 lbs = 0 kg");
+  EXPECT_EQ(tool->smallLabels[1].caption, "1 lbs");
+  tool->MoveSlider(1, 441);
+  EXPECT_EQ(Label(1), "Baggage Area Rear:  400 lbs = 181 kg");
+  EXPECT_EQ(tool->anzPges.caption, "0 lbs = 0 kg");
+  EXPECT_EQ(tool->anzTotalW.caption, "TOTAL WEIGHT:  400 LBS = 181 KG");
+  const int changes = tool->sliders[1].changes;
+  tool->MoveSlider(1, 400);  // already there: nothing runs
+  EXPECT_EQ(tool->sliders[1].changes, changes);
+}
+
+TEST_F(WeightToolRun, ActivatingAgainDoesNotReadTheFileAgain) {
+  Start();
+  tool->ClickSeat(0);
+  folder.Write(ToolSection({{1, "0"}, {13, "300"}}));
+  tool->Activate();
+  EXPECT_TRUE(tool->seats[0].checked);
+  EXPECT_EQ(tool->sliders[0].position, 0);
+  EXPECT_EQ(tool->anzPges.caption, "176 lbs = 79 kg");
+}
+
+TEST_F(WeightToolRun, AFailedSaveReportsTheErrorAndKeepsTheWindowAndState) {
+  const std::string original = ToolSection({{1, "170"}});
+  folder.Write(original);
+  std::filesystem::permissions(folder.File(), std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                                  std::filesystem::perms::others_write,
+                               std::filesystem::perm_options::remove);
+  Start();
+  tool->ClickSeat(1);
+  tool->PressSaveAndExit();
+  EXPECT_EQ(tool->desktop.errorBoxes, std::vector<std::string>{"Unable to write to " + ConfigPath(folder.Dir()) + "."});
+  EXPECT_TRUE(tool->desktop.finishMessages.empty());
+  EXPECT_FALSE(tool->desktop.closed);
+  EXPECT_EQ(folder.Read(), original);
+  EXPECT_EQ(tool->anzPges.caption, "346 lbs = 156 kg");
+
+  std::filesystem::permissions(folder.File(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+  tool->PressSaveAndExit();
+  EXPECT_TRUE(tool->desktop.closed);
+  EXPECT_EQ(Saved(folder).ReadInteger("ORVEX Weight Tool", "pweight2", 0), 176);
+}
+
+}  // namespace
+}  // namespace paxtrim
