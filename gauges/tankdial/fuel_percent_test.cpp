@@ -33,8 +33,9 @@ const Case kCases[] = {
     {41944, 1, 0x1.0001820003040p-1, "0.5000115 is shown as it is"},
     {41943.035, 1, 0.5, "exactly 0.5 is shown as it is"},
     {41943, 1, 0.0, "0.4999996 reads empty"},
-    {4816772, 1, 0x1.cb5cfc96b9f92p+5, "k first, one rounding per product: v * (k * 100), v * 100 / 8388607 or x87 extended rounding end ...f93"},
-    {2181618, 1, 0x1.a01c544038a89p+4, "k first, one rounding per product: v * (k * 100) or x87 extended rounding end ...a88"},
+    // v * (k * 100), v * 100 / 8388607 or the x87 unit's extended rounding end these in ...f93 and ...a88.
+    {4816772, 1, 0x1.cb5cfc96b9f92p+5, "k first, one rounding per product"},
+    {2181618, 1, 0x1.a01c544038a89p+4, "k first, one rounding per product"},
     {0, 1, 0.0, "empty"},
     {-0.0, 1, 0.0, "negative zero reads plain 0"},
     {-1, 1, 0.0, "negative level"},

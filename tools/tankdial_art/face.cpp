@@ -119,16 +119,16 @@ void Scale(cairo_t* cr, tankdial::Point pivot_pixel, const gauge::CalibrationPoi
     const double value = table[i].value;
     if (value == 0) {
       SetColour(cr, kRed);
-      Tick(cr, pivot, unit, distance, 11, 2.5, 5);
+      Tick(cr, pivot, unit, distance, 13, 2.5, 5);
       const Vec below = points[i] + unit * 3 + Vec{0, 13};
       SetColour(cr, kMarking);
       Text(cr, "0", below.x, below.y, 12);
     } else if (value == 12) {
       SetColour(cr, kMarking);
-      Tick(cr, pivot, unit, distance, 6, 1.5, 2);
+      Tick(cr, pivot, unit, distance, 7, 1.5, 2);
     } else {
       SetColour(cr, kMarking);
-      Tick(cr, pivot, unit, distance, 11, 2.5, 3);
+      Tick(cr, pivot, unit, distance, 13, 2.5, 3);
       if (value == 100) {
         const Vec f = points[i] + unit * 12;
         Text(cr, "F", f.x, f.y, 15);

@@ -8,9 +8,9 @@ namespace tankdial_art {
 void DrawNeedle(cairo_t* cr) {
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
   const double mid = tankdial::kNeedleTip.y + 0.5;
-  cairo_move_to(cr, 8, mid - 3.3);
+  cairo_move_to(cr, 8, mid - 2.4);
   cairo_line_to(cr, tankdial::kNeedleTip.x + 0.9, mid);
-  cairo_line_to(cr, 8, mid + 3.3);
+  cairo_line_to(cr, 8, mid + 2.4);
   cairo_close_path(cr);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_fill(cr);
