@@ -80,6 +80,16 @@ void Bezel(cairo_t* cr) {
   cairo_pattern_add_color_stop_rgb(ground, 1, kGround.r, kGround.g, kGround.b);
   Disc(cr, kCentre, kCentre, 138);
   FillWith(cr, ground);
+  // The bezel's shadow on the dial, and the light on its outer rim.
+  cairo_pattern_t* shadow = cairo_pattern_create_radial(kCentre, kCentre, 126, kCentre, kCentre, 138);
+  cairo_pattern_add_color_stop_rgba(shadow, 0, 0.05, 0.05, 0.05, 0);
+  cairo_pattern_add_color_stop_rgba(shadow, 1, 0.05, 0.05, 0.05, 0.8);
+  Disc(cr, kCentre, kCentre, 138);
+  FillWith(cr, shadow);
+  cairo_arc(cr, kCentre, kCentre, 149.3, kPi * 1.05, kPi * 1.7);
+  cairo_set_line_width(cr, 1.2);
+  Grey(cr, 200);
+  cairo_stroke(cr);
 }
 
 // A smooth line through the scale's points (Catmull-Rom as Bézier pieces).
