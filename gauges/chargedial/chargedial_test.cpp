@@ -137,52 +137,43 @@ TEST_F(ChargedialHost, GaugeHeaderAndElementList) {
   EXPECT_TRUE(AllZero(h.host));
 }
 
-void ExpectMeterFailures(const gauge::FailureEntry* f) {
-  ASSERT_NE(f, nullptr);
-  EXPECT_EQ((std::vector<std::uint32_t>{f[0].key, f[0].action, f[0].zero}), (std::vector<std::uint32_t>{1, 2, 0}));
-  EXPECT_EQ(f[1].key, 0u);
+// The fields both kinds of element begin with, as the module sets them.
+struct Common {
+  std::uint32_t kind, bitmap_id;
+  std::int32_t x, y, pivot_x, pivot_y;
+  std::uint32_t draw_flags;
+};
+
+void ExpectCommon(const ElementHeader& e, const Common& want, const gauge::GaugeHeader* header) {
+  EXPECT_EQ((std::vector<std::int64_t>{e.kind, e.bitmap_id, e.x, e.y, e.pivot_x, e.pivot_y, e.draw_flags}),
+            (std::vector<std::int64_t>{want.kind, want.bitmap_id, want.x, want.y, want.pivot_x, want.pivot_y,
+                                       want.draw_flags}));
+  EXPECT_TRUE(AllZero(e.host_a));
+  EXPECT_EQ(e.gauge, header);
+  EXPECT_EQ(e.host_b, 0u);
+  EXPECT_TRUE(AllZero(e.zero));
+  ASSERT_NE(e.failures, nullptr);
+  EXPECT_EQ((std::vector<std::uint32_t>{e.failures[0].key, e.failures[0].action, e.failures[0].zero}),
+            (std::vector<std::uint32_t>{1, 2, 0}));
+  EXPECT_EQ(e.failures[1].key, 0u);
 }
 
 TEST_F(ChargedialHost, MeterFaceRecord) {
   ASSERT_EQ(tree_.draw_order.size(), 2u);
   const gauge::ElementStaticImage& face = *tree_.root;
-  const ElementHeader& e = face.header;
-  EXPECT_EQ(e.kind, 0u);
-  EXPECT_EQ(e.bitmap_id, 4096u);
-  EXPECT_EQ(e.x, 9);
-  EXPECT_EQ(e.y, 0);
-  EXPECT_TRUE(AllZero(e.host_a));
-  EXPECT_EQ(e.pivot_x, 0);
-  EXPECT_EQ(e.pivot_y, 0);
-  EXPECT_EQ(e.gauge, tree_.header);
-  EXPECT_EQ(e.host_b, 0u);
-  ASSERT_NE(e.children, nullptr);
-  EXPECT_EQ(e.children[0], &Needle()->header);
-  EXPECT_EQ(e.children[1], nullptr);
-  ExpectMeterFailures(e.failures);
-  EXPECT_EQ(e.draw_flags, 1u);
-  EXPECT_TRUE(AllZero(e.zero));
+  ExpectCommon(face.header, {0, 4096, 9, 0, 0, 0, 1}, tree_.header);
+  ASSERT_NE(face.header.children, nullptr);
+  EXPECT_EQ(face.header.children[0], &Needle()->header);
+  EXPECT_EQ(face.header.children[1], nullptr);
   EXPECT_EQ(face.image, nullptr);
   EXPECT_TRUE(AllZero(face.host));
 }
 
 TEST_F(ChargedialHost, MeterNeedleRecordAndCalibrationTable) {
   const gauge::ElementNeedle& n = *Needle();
-  const ElementHeader& e = n.header;
-  EXPECT_EQ(e.kind, 1u);
-  EXPECT_EQ(e.bitmap_id, 8192u);
-  EXPECT_EQ(e.x, 151);
-  EXPECT_EQ(e.y, 224);
-  EXPECT_TRUE(AllZero(e.host_a));
-  EXPECT_EQ(e.pivot_x, 1);
-  EXPECT_EQ(e.pivot_y, 2);
-  EXPECT_EQ(e.gauge, tree_.header);
-  EXPECT_EQ(e.host_b, 0u);
-  EXPECT_EQ(e.children, nullptr);
-  EXPECT_EQ(e.failures, tree_.root->header.failures) << "face and needle share the meter failure list";
-  ExpectMeterFailures(e.failures);
-  EXPECT_EQ(e.draw_flags, 3u);
-  EXPECT_TRUE(AllZero(e.zero));
+  ExpectCommon(n.header, {1, 8192, 151, 224, 1, 2, 3}, tree_.header);
+  EXPECT_EQ(n.header.children, nullptr);
+  EXPECT_EQ(n.header.failures, tree_.root->header.failures) << "face and needle share the meter failure list";
 
   EXPECT_EQ(n.source.token, 352u);
   EXPECT_EQ(n.source.host_a, 0u);
