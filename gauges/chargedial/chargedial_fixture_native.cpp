@@ -1,3 +1,4 @@
+#include <cstring>
 #include <map>
 
 #include "chargedial_bitmaps.h"
@@ -25,10 +26,35 @@ class FileBitmaps : public gaugehost::BitmapSource {
   }
 };
 
+// The records the host writes into, as linked: each open puts them back, as a
+// fresh load of the DLL would.
+void RestoreRecords() {
+  struct Copy {
+    void* at;
+    std::vector<unsigned char> bytes;
+  };
+  static const std::vector<Copy> pristine = [] {
+    auto copy = [](void* at, std::size_t size) {
+      const auto* p = static_cast<const unsigned char*>(at);
+      return Copy{at, std::vector<unsigned char>(p, p + size)};
+    };
+    gauge::GaugeHeader* header = ::Linkage.gauges[0];
+    auto* face = reinterpret_cast<gauge::ElementStaticImage*>(header->element_list[0]);
+    auto* needle = reinterpret_cast<gauge::ElementNeedle*>(face->header.children[0]);
+    return std::vector<Copy>{copy(header, sizeof *header), copy(face, sizeof *face), copy(needle, sizeof *needle),
+                             copy(needle->calibration, needle->calibration_count * sizeof(gauge::CalibrationPoint)),
+                             copy(&ImportTable, sizeof ImportTable)};
+  }();
+  for (const Copy& c : pristine) std::memcpy(c.at, c.bytes.data(), c.bytes.size());
+}
+
 // Linked into the test program, the module's records may lie anywhere.
 class LinkedChargedial : public ChargedialModule {
  public:
-  LinkedChargedial() { image_ = {0, UINTPTR_MAX, 1, UINTPTR_MAX}; }
+  LinkedChargedial() {
+    RestoreRecords();
+    image_ = {0, UINTPTR_MAX, 1, UINTPTR_MAX};
+  }
   const gaugehost::ModuleImage& Image() const override { return image_; }
   gauge::ModuleLinkage* Linkage() const override { return &::Linkage; }
   gauge::ModuleImports* Imports() const override { return &ImportTable; }
