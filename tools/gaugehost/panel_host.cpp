@@ -1,5 +1,6 @@
 #include "panel_host.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -83,16 +84,18 @@ struct PanelHost::Impl {
     const std::int32_t result = h.Record("element-list draw", {A(root)});
     if (!h.IsRoot(root, "element-list draw") || !h.installed_) return result;
     const gaugebitmap::IndexedBitmap& face = *h.Bitmap(root->bitmap_id);
-    h.canvas_.Reset(face.width, face.height);
+    // The dial lies at the root's position, in a frame that reaches it; the
+    // other positions are dial pixels and move with it.
+    const int ox = std::max(0, root->x), oy = std::max(0, root->y);
+    h.canvas_.Reset(ox + face.width, oy + face.height);
     for (ElementHeader* e : h.tree_.draw_order) {
       const gaugebitmap::IndexedBitmap& bitmap = *h.Bitmap(e->bitmap_id);
       const bool transparent = (e->draw_flags & kDrawTransparentBlack) != 0;
       if (e->kind == kStaticImage) {
-        // The root is the dial itself: positions are dial pixels.
         const bool is_root = e == root;
-        DrawImage(h.canvas_, bitmap, is_root ? 0 : e->x, is_root ? 0 : e->y, transparent);
+        DrawImage(h.canvas_, bitmap, ox + (is_root ? 0 : e->x), oy + (is_root ? 0 : e->y), transparent);
       } else if (auto angle = h.NeedleAngle(reinterpret_cast<ElementNeedle*>(e))) {
-        DrawNeedle(h.canvas_, bitmap, e->x, e->y, e->pivot_x, e->pivot_y, *angle, transparent);
+        DrawNeedle(h.canvas_, bitmap, ox + e->x, oy + e->y, e->pivot_x, e->pivot_y, *angle, transparent);
       }
     }
     return result;
