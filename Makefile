@@ -9,7 +9,7 @@ export WINEPREFIX       ?= $(abspath $(BUILD))/wineprefix
 export WINEDEBUG        ?= -all
 export WINEDLLOVERRIDES ?= mscoree,mshtml=
 
-.PHONY: all run test bootstrap native windows test-native test-windows fuzz bench pictures clean
+.PHONY: all run test bootstrap native windows test-native test-windows test-dist dist fuzz bench pictures clean
 
 all: native windows
 
@@ -32,7 +32,15 @@ test-windows: windows
 	@tools/wine-prefix
 	ctest --test-dir $(WINDOWS) --output-on-failure -j $(JOBS)
 
-test: test-native test-windows
+test: test-native test-windows test-dist
+
+# The package as it is installed, and its zip.
+dist: windows
+	@tools/make-dist $(WINDOWS) dist
+
+test-dist: dist
+	@tools/check-dist dist
+	@tools/check-reproducible dist
 
 run: windows
 	@tools/run-paxtrim $(WINDOWS) $(BUILD)/run
@@ -60,4 +68,4 @@ pictures: native
 	@cmake --build $(NATIVE) --target pictures
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) dist
