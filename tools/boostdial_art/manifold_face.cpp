@@ -110,23 +110,21 @@ void SpeckledFace(cairo_surface_t* surface) {
   cairo_surface_mark_dirty(surface);
 }
 
+// Darkens the face from clear at `inner` to `alpha` black at `outer`, about (cx, cy).
+void Shade(cairo_t* cr, double cx, double cy, double inner, double outer, double alpha) {
+  cairo_pattern_t* shade = cairo_pattern_create_radial(cx, cy, inner, cx, cy, outer);
+  cairo_pattern_add_color_stop_rgba(shade, 0.0, 0, 0, 0, 0.0);
+  cairo_pattern_add_color_stop_rgba(shade, 1.0, 0, 0, 0, alpha);
+  cairo_arc(cr, kCentre, kCentre, kFaceRadius, 0, 2 * kPi);
+  cairo_set_source(cr, shade);
+  cairo_fill(cr);
+  cairo_pattern_destroy(shade);
+}
+
 void FaceShading(cairo_t* cr) {
   // Deeper towards the rim, and the bezel's shadow falling from the upper left.
-  cairo_pattern_t* depth = cairo_pattern_create_radial(kCentre, kCentre, 80, kCentre, kCentre, kFaceRadius);
-  cairo_pattern_add_color_stop_rgba(depth, 0.0, 0, 0, 0, 0.0);
-  cairo_pattern_add_color_stop_rgba(depth, 1.0, 0, 0, 0, 0.35);
-  cairo_arc(cr, kCentre, kCentre, kFaceRadius, 0, 2 * kPi);
-  cairo_set_source(cr, depth);
-  cairo_fill(cr);
-  cairo_pattern_destroy(depth);
-  cairo_pattern_t* shadow =
-      cairo_pattern_create_radial(kCentre + 6, kCentre + 6, kFaceRadius - 10, kCentre + 6, kCentre + 6, kFaceRadius + 6);
-  cairo_pattern_add_color_stop_rgba(shadow, 0.0, 0, 0, 0, 0.0);
-  cairo_pattern_add_color_stop_rgba(shadow, 1.0, 0, 0, 0, 0.45);
-  cairo_arc(cr, kCentre, kCentre, kFaceRadius, 0, 2 * kPi);
-  cairo_set_source(cr, shadow);
-  cairo_fill(cr);
-  cairo_pattern_destroy(shadow);
+  Shade(cr, kCentre, kCentre, 80, kFaceRadius, 0.35);
+  Shade(cr, kCentre + 6, kCentre + 6, kFaceRadius - 10, kFaceRadius + 6, 0.45);
 }
 
 void CentreBand(cairo_t* cr) {
