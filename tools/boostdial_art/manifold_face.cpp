@@ -135,6 +135,10 @@ void CentreBand(cairo_t* cr) {
   cairo_new_sub_path(cr);
   cairo_arc(cr, kPivotX, kPivotY, kLetteringRadius, 0, 2 * kPi);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  // A faint raised rim: the fill covers the stroke's inner half and the joins.
+  cairo_set_line_width(cr, 2.0);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.16);
+  cairo_stroke_preserve(cr);
   Set(cr, kBand);
   cairo_fill(cr);
   cairo_restore(cr);
