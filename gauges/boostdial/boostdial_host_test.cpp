@@ -1,0 +1,193 @@
+// The gauge under the host: its calls into the panel services, and where its
+// needles point on the face it draws.
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "boostdial_fixture.h"
+#include "needle_motion.h"
+
+namespace boostdial_test {
+namespace {
+
+using Args = std::vector<std::uintptr_t>;
+using gaugehost::Direction;
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr std::uint32_t kLeft = 152, kRight = 187;
+
+double Gap(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); }
+// Clockwise turn from `from` to `to`, in (-180, 180].
+double Clockwise(double from, double to) { return -std::remainder(from - to, 360.0); }
+
+std::vector<std::string> Services(const std::vector<gaugehost::TraceEntry>& trace) {
+  std::vector<std::string> names;
+  for (const auto& e : trace) names.push_back(e.service);
+  return names;
+}
+
+class BoostdialPanel : public BoostdialHost {
+ protected:
+  double Angle(const gauge::ElementNeedle* needle) const { return host_->NeedleAngle(needle).value(); }
+  double AngleTo(int x, int y) const { return Direction(151, 148, x, y); }
+};
+
+TEST_F(BoostdialPanel, InstallInstallsElementsThenTheMouseListWithTheFaceSize) {
+  const std::int32_t result = host_->Install(0x1234);
+  const auto& t = host_->Trace();
+  ASSERT_EQ(Services(t), (std::vector<std::string>{"element-list install", "mouse-list install",
+                                                   "mouse-list register"}));
+  EXPECT_EQ(t[0].args, (Args{Root(), 0x1234}));
+  ASSERT_EQ(t[1].args.size(), 3u);
+  EXPECT_EQ(t[1].args[1], Header());
+  EXPECT_EQ(t[1].args[2], reinterpret_cast<std::uintptr_t>(tree_.root->image) + 4);
+  EXPECT_EQ(t[1].note, "302x302");
+  EXPECT_EQ(t[2].args, (Args{t[1].args[0], Header()}));
+  EXPECT_EQ(result, t[2].result);
+}
+
+TEST_F(BoostdialPanel, KillUnregistersTheMouseListThenKillsTheElements) {
+  host_->Install(0);
+  const std::uintptr_t mouse = host_->Trace().at(1).args.at(0);
+  host_->ClearTrace();
+  const std::int32_t result = host_->Kill();
+  const auto& t = host_->Trace();
+  ASSERT_EQ(Services(t), (std::vector<std::string>{"mouse-list unregister", "element-list kill"}));
+  EXPECT_EQ(t[0].args, (Args{mouse, Header()}));
+  EXPECT_EQ(t[1].args, (Args{Root()}));
+  EXPECT_EQ(result, t[1].result);
+}
+
+TEST_F(BoostdialPanel, AWholePanelCycleUsesNoVariableService) {
+  host_->SetValue(kLeft, 20800);
+  host_->SetValue(kRight, std::numeric_limits<double>::quiet_NaN());
+  host_->Install(0);
+  host_->Initialize();
+  host_->Query();
+  for (int i = 0; i < 3; ++i) host_->Tick();
+  host_->Kill();
+  int callbacks = 0;
+  for (const auto& e : host_->Trace()) {
+    EXPECT_EQ(e.service.rfind("variable", 0), std::string::npos) << e.service;
+    callbacks += e.service == "value callback";
+  }
+  EXPECT_EQ(callbacks, 6);
+}
+
+TEST_F(BoostdialPanel, EachEngineMovesOnlyItsOwnNeedle) {
+  struct Case {
+    double left_raw, right_raw;
+    int left_x, left_y, right_x, right_y;
+  } cases[] = {
+      {0, 0, 91, 221, 211, 218},          // 5 on both
+      {-500, 20800, 91, 221, 242, 146},   // only the right moves
+      {20800, 20800, 60, 149, 242, 146},  // 20: nearly level to each side
+      {41600, 20800, 111, 69, 242, 146},  // only the left moves
+      {41600, 31200, 111, 69, 226, 101},  // 30 on the falling table
+      {10399, 10400, 91, 221, 226, 196},
+      {1e9, -1e9, 111, 69, 211, 218},
+  };
+  host_->Install(0);
+  for (const Case& c : cases) {
+    host_->SetValue(kLeft, c.left_raw);
+    host_->SetValue(kRight, c.right_raw);
+    host_->Tick();
+    EXPECT_LT(Gap(Angle(LeftNeedle()), AngleTo(c.left_x, c.left_y)), 1e-9) << c.left_raw;
+    EXPECT_LT(Gap(Angle(RightNeedle()), AngleTo(c.right_x, c.right_y)), 1e-9) << c.right_raw;
+  }
+}
+
+TEST_F(BoostdialPanel, NeedlesReachFortyInTheTickAfterFive) {
+  host_->Install(0);
+  host_->Settle(10);
+  host_->SetValue(kLeft, 41600);
+  host_->SetValue(kRight, 41600);
+  host_->Tick();
+  EXPECT_LT(Gap(Angle(LeftNeedle()), AngleTo(111, 69)), 1e-9);
+  EXPECT_LT(Gap(Angle(RightNeedle()), AngleTo(191, 66)), 1e-9);
+}
+
+// Direction of the long mark near `degrees` on the face: the centre of the white
+// it leaves on a circle inside the short marks, so no other mark crosses it.
+double MarkDirection(const gaugebitmap::IndexedBitmap& face, double degrees) {
+  constexpr double kRadius = 86.5;
+  double sum = 0, weight = 0;
+  for (double d = degrees - 6; d <= degrees + 6; d += 0.01) {
+    const double a = (d - 90) * kPi / 180;
+    const gaugebitmap::Rgb c = face.At(int(std::floor(151.5 + kRadius * std::cos(a))),
+                                       int(std::floor(148.5 + kRadius * std::sin(a))));
+    const double w = std::max(0.0, (c.r + c.g + c.b) / 3.0 - 128);
+    sum += w * d, weight += w;
+  }
+  return weight > 0 ? sum / weight : std::numeric_limits<double>::quiet_NaN();
+}
+
+TEST_F(BoostdialPanel, EachNeedleAtEachCalibrationValuePointsAtItsLongMark) {
+  std::string error;
+  const auto face = module_->Bitmaps().Load(4096, &error);
+  ASSERT_TRUE(face) << error;
+  host_->Install(0);
+  for (const gauge::ElementNeedle* needle : {LeftNeedle(), RightNeedle()}) {
+    const bool left = needle == LeftNeedle();
+    for (unsigned i = 0; i < needle->calibration_count; ++i) {
+      const gauge::CalibrationPoint& p = needle->calibration[i];
+      host_->SetValue(kLeft, 26000);
+      host_->SetValue(kRight, 26000);
+      host_->SetValue(needle->source.token, p.value * 1040.0);
+      host_->Tick();
+      const std::string where = (left ? "left " : "right ") + std::to_string(int(p.value));
+      const double angle = Angle(needle);
+      ASSERT_LT(Gap(angle, AngleTo(p.x, p.y)), 1e-9) << where;
+      // The face is drawn to match: left marks on their points, right marks
+      // the left ones mirrored, which leaves the right points a little anticlockwise.
+      const double off = Clockwise(angle, MarkDirection(*face, angle));
+      if (left) {
+        EXPECT_LE(std::fabs(off), 0.6) << where;
+      } else {
+        EXPECT_GE(off, 0.8) << where;
+        EXPECT_LE(off, 2.1) << where;
+      }
+      // And the pointer is drawn where the needle points.
+      const double a = (angle - 90) * kPi / 180;
+      const std::uint8_t* px = host_->Frame().At(int(151.5 + 78 * std::cos(a)), int(148.5 + 78 * std::sin(a)));
+      EXPECT_GE(std::min({px[0], px[1], px[2]}), 230) << where << ": no pointer drawn";
+    }
+  }
+}
+
+TEST_F(BoostdialPanel, FaceCornersAloneArePureBlackAndTheNeedleShowsOnlyAtItsEnd) {
+  std::string error;
+  const auto face = module_->Bitmaps().Load(4096, &error);
+  ASSERT_TRUE(face) << error;
+  for (int y = 0; y < 302; ++y) {
+    for (int x = 0; x < 302; ++x) {
+      const double r = std::hypot(x + 0.5 - 151, y + 0.5 - 151);
+      if (r < 150) {
+        ASSERT_FALSE(face->At(x, y).IsPureBlack()) << x << ", " << y;
+      } else if (r > 152) {
+        ASSERT_TRUE(face->At(x, y).IsPureBlack()) << x << ", " << y;
+      }
+    }
+  }
+  const auto needle = module_->Bitmaps().Load(8192, &error);
+  ASSERT_TRUE(needle) << error;
+  for (int y = 0; y < 13; ++y) {
+    for (int x = 0; x < 90; ++x) {
+      const gaugebitmap::Rgb c = needle->At(x, y);
+      if (x < 62) {
+        ASSERT_TRUE(c.IsPureBlack()) << x << ", " << y;
+      } else if (x == 62) {
+        ASSERT_FALSE(c.IsPureBlack()) << "column 62 is full height, row " << y;
+      }
+      const bool white = c == gaugebitmap::Rgb{252, 252, 252};
+      const bool grey_edge = c.r == c.g && c.g == c.b && c.r >= 44 && c.r <= 132;
+      ASSERT_TRUE(c.IsPureBlack() || white || grey_edge) << x << ", " << y;
+    }
+  }
+  EXPECT_FALSE(needle->At(89, 6).IsPureBlack()) << "the point";
+  EXPECT_TRUE(needle->At(89, 5).IsPureBlack() && needle->At(89, 7).IsPureBlack());
+  EXPECT_EQ(needle->At(70, 6), (gaugebitmap::Rgb{252, 252, 252}));
+}
+
+}  // namespace
+}  // namespace boostdial_test

@@ -1,0 +1,27 @@
+// The two bitmaps of boostdial: the manifold dial face and the needle.
+#pragma once
+
+#include <cairo.h>
+
+#include <vector>
+
+#include "indexed_bitmap.h"
+
+namespace boostdial_art {
+
+constexpr int kFaceSize = 302;
+constexpr int kNeedleWidth = 90;
+constexpr int kNeedleHeight = 13;
+
+// Pixels outside the bezel's outer edge: the transparent corners.
+bool OutsideBezel(int x, int y);
+// Paints the whole face, corners included, onto an opaque surface.
+void DrawManifoldFace(cairo_t* cr);
+
+// The needle with its own colour table; `transparent` gets its pure black ground.
+gaugebitmap::IndexedBitmap DrawNeedle(std::vector<bool>* transparent);
+
+// 255 colours that serve the picture best (median cut), entry 0 pure black.
+gaugebitmap::Palette FittedPalette(const std::vector<gaugebitmap::Rgb>& rgb, const std::vector<bool>& transparent);
+
+}  // namespace boostdial_art
