@@ -1,7 +1,7 @@
 // The shared gauge routines, seen through the host's trace of testdial.
 #include <functional>
 
-#include "testdial_host_fixture.h"
+#include "testdial_fixture.h"
 
 namespace gaugehost {
 namespace {

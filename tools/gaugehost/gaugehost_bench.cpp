@@ -13,7 +13,7 @@ namespace gaugehost {
 namespace {
 
 struct Installed {
-  std::unique_ptr<TestdialModule> module = OpenTestdial();
+  std::unique_ptr<ModuleUnderTest> module = OpenTestdial();
   PanelHost host{module->Image(), FindGauge(module->Image(), module->Linkage(), "testdial"), module->Bitmaps()};
   Installed() {
     module->Connect(host.Services());

@@ -20,6 +20,7 @@ class LoadedModule : public BitmapSource {
 
   const ModuleImage& Image() const { return image_; }
   gauge::ModuleLinkage* Linkage() const { return linkage_; }
+  gauge::ModuleImports* Imports() const { return imports_; }
   // Writes the services table into the module's ImportTable entry for it.
   void Connect(gauge::PanelServices* services);
   void CallModuleInit();

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "needle_motion.h"
-#include "testdial_host_fixture.h"
+#include "testdial_fixture.h"
 
 namespace gaugehost {
 namespace {

@@ -1,15 +1,16 @@
+#include "module_fixture.h"
 #include "module_loader.h"
-#include "testdial_fixture.h"
 
 namespace gaugehost {
 
 namespace {
 
-class LoadedTestdial : public TestdialModule {
+class LoadedModuleUnderTest : public ModuleUnderTest {
  public:
-  LoadedTestdial() : module_(TESTDIAL_GAU) {}
+  explicit LoadedModuleUnderTest(const std::string& path) : module_(path) {}
   const ModuleImage& Image() const override { return module_.Image(); }
   gauge::ModuleLinkage* Linkage() const override { return module_.Linkage(); }
+  gauge::ModuleImports* Imports() const override { return module_.Imports(); }
   BitmapSource& Bitmaps() override { return module_; }
   void Connect(gauge::PanelServices* services) override { module_.Connect(services); }
 
@@ -19,6 +20,8 @@ class LoadedTestdial : public TestdialModule {
 
 }  // namespace
 
-std::unique_ptr<TestdialModule> OpenTestdial() { return std::make_unique<LoadedTestdial>(); }
+std::unique_ptr<ModuleUnderTest> LoadModule(const std::string& path) {
+  return std::make_unique<LoadedModuleUnderTest>(path);
+}
 
 }  // namespace gaugehost

@@ -1,0 +1,67 @@
+// A gauge module for tests, and a host on one of its gauges. Natively the
+// module's records are linked into the test program and its bitmaps read from
+// the committed files; on Windows the built .gau is loaded with the host's loader.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gauge_tree.h"
+#include "module_image.h"
+#include "panel_host.h"
+
+namespace gaugehost {
+
+class ModuleUnderTest {
+ public:
+  virtual ~ModuleUnderTest() = default;
+  virtual const ModuleImage& Image() const = 0;
+  virtual gauge::ModuleLinkage* Linkage() const = 0;
+  virtual gauge::ModuleImports* Imports() const = 0;
+  virtual BitmapSource& Bitmaps() = 0;
+  virtual void Connect(gauge::PanelServices* services) = 0;
+};
+
+// A bitmap the module's .rc file builds in: its resource id and file name.
+struct ArtFile {
+  std::uint32_t id;
+  const char* file;
+};
+
+// The records linked into this program, with the bitmaps in `art_dir`.
+std::unique_ptr<ModuleUnderTest> LinkModule(const std::string& art_dir, std::vector<ArtFile> art);
+// The module file, loaded as the simulator would load it.
+std::unique_ptr<ModuleUnderTest> LoadModule(const std::string& path);
+
+// A host on the gauge `gauge` of the module `open` gives, killed again after each test.
+class ModuleHostTest : public ::testing::Test {
+ protected:
+  using Opener = std::unique_ptr<ModuleUnderTest> (*)();
+  ModuleHostTest(Opener open, const char* gauge) : open_(open), gauge_(gauge) {}
+
+  void SetUp() override {
+    module_ = open_();
+    tree_ = FindGauge(module_->Image(), module_->Linkage(), gauge_);
+    host_ = std::make_unique<PanelHost>(module_->Image(), tree_, module_->Bitmaps());
+    module_->Connect(host_->Services());
+  }
+  void TearDown() override {
+    if (host_ && host_->Installed()) host_->Kill();
+  }
+  std::uintptr_t Root() const { return reinterpret_cast<std::uintptr_t>(tree_.root); }
+  std::uintptr_t Header() const { return reinterpret_cast<std::uintptr_t>(tree_.header); }
+
+  std::unique_ptr<ModuleUnderTest> module_;
+  GaugeTree tree_;
+  std::unique_ptr<PanelHost> host_;
+
+ private:
+  Opener open_;
+  const char* gauge_;
+};
+
+}  // namespace gaugehost
