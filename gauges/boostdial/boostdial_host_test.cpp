@@ -6,11 +6,12 @@
 
 #include "boostdial_fixture.h"
 #include "needle_motion.h"
+#include "trace_checks.h"
 
 namespace boostdial_test {
 namespace {
 
-using Args = std::vector<std::uintptr_t>;
+using gaugehost::Args;
 using gaugehost::Direction;
 
 constexpr double kPi = 3.14159265358979323846;
@@ -38,11 +39,7 @@ TEST_F(BoostdialPanel, InstallInstallsElementsThenTheMouseListWithTheFaceSize) {
   ASSERT_EQ(Services(t), (std::vector<std::string>{"element-list install", "mouse-list install",
                                                    "mouse-list register"}));
   EXPECT_EQ(t[0].args, (Args{Root(), 0x1234}));
-  ASSERT_EQ(t[1].args.size(), 3u);
-  EXPECT_EQ(t[1].args[1], Header());
-  EXPECT_EQ(t[1].args[2], reinterpret_cast<std::uintptr_t>(tree_.root->image) + 4);
-  EXPECT_EQ(t[1].note, "302x302");
-  EXPECT_EQ(t[2].args, (Args{t[1].args[0], Header()}));
+  ASSERT_NO_FATAL_FAILURE(gaugehost::ExpectMouseListInstall(t, 1, Header(), tree_.root->image));
   EXPECT_EQ(result, t[2].result);
 }
 
@@ -51,11 +48,7 @@ TEST_F(BoostdialPanel, KillUnregistersTheMouseListThenKillsTheElements) {
   const std::uintptr_t mouse = host_->Trace().at(1).args.at(0);
   host_->ClearTrace();
   const std::int32_t result = host_->Kill();
-  const auto& t = host_->Trace();
-  ASSERT_EQ(Services(t), (std::vector<std::string>{"mouse-list unregister", "element-list kill"}));
-  EXPECT_EQ(t[0].args, (Args{mouse, Header()}));
-  EXPECT_EQ(t[1].args, (Args{Root()}));
-  EXPECT_EQ(result, t[1].result);
+  gaugehost::ExpectKill(host_->Trace(), result, mouse, Header(), Root());
 }
 
 TEST_F(BoostdialPanel, AWholePanelCycleUsesNoVariableService) {

@@ -6,11 +6,12 @@
 
 #include "chargedial_fixture.h"
 #include "needle_motion.h"
+#include "trace_checks.h"
 
 namespace chargedial {
 namespace {
 
-using Args = std::vector<std::uintptr_t>;
+using gaugehost::Args;
 using gauge::CalibrationPoint;
 using gauge::ElementHeader;
 
@@ -64,13 +65,7 @@ TEST_F(ChargedialHost, InstallMakesThreeCallsAndNoVariableInitialization) {
   ASSERT_EQ(t.size(), 3u);
   EXPECT_EQ(t[0].service, "element-list install");
   EXPECT_EQ(t[0].args, (Args{Root(), 0x5EED}));
-  EXPECT_EQ(t[1].service, "mouse-list install");
-  ASSERT_EQ(t[1].args.size(), 3u);
-  EXPECT_EQ(t[1].args[1], Header());
-  EXPECT_EQ(t[1].args[2], reinterpret_cast<std::uintptr_t>(tree_.root->image) + 4);
-  EXPECT_EQ(t[1].note, "302x302");
-  EXPECT_EQ(t[2].service, "mouse-list register");
-  EXPECT_EQ(t[2].args, (Args{t[1].args[0], Header()}));
+  ASSERT_NO_FATAL_FAILURE(gaugehost::ExpectMouseListInstall(t, 1, Header(), tree_.root->image));
   EXPECT_EQ(result, t[2].result);
 }
 
@@ -79,13 +74,7 @@ TEST_F(ChargedialHost, KillUnregistersMouseListThenKillsElements) {
   const std::uintptr_t mouse = host_->Trace().at(1).args.at(0);
   host_->ClearTrace();
   const std::int32_t result = host_->Kill();
-  const auto& t = host_->Trace();
-  ASSERT_EQ(t.size(), 2u);
-  EXPECT_EQ(t[0].service, "mouse-list unregister");
-  EXPECT_EQ(t[0].args, (Args{mouse, Header()}));
-  EXPECT_EQ(t[1].service, "element-list kill");
-  EXPECT_EQ(t[1].args, (Args{Root()}));
-  EXPECT_EQ(result, t[1].result);
+  gaugehost::ExpectKill(host_->Trace(), result, mouse, Header(), Root());
 }
 
 TEST_F(ChargedialHost, UpdateCallsTheConversionAndNothingElse) {

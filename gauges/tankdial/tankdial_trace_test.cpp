@@ -1,10 +1,11 @@
 // The install and kill routines of tankdial, seen through the host's trace.
 #include "tankdial_fixture.h"
+#include "trace_checks.h"
 
 namespace tankdial_test {
 namespace {
 
-using Args = std::vector<std::uintptr_t>;
+using gaugehost::Args;
 
 class TankdialTrace : public TankdialHost {};
 
@@ -19,13 +20,7 @@ TEST_F(TankdialTrace, InstallBindsAuxThenMainCompanionBeforeTheMouseList) {
   EXPECT_EQ(t[1].args.at(1), 300u);
   EXPECT_EQ(t[2].service, "variable initialize");
   EXPECT_EQ(t[2].args.at(1), 298u);
-  EXPECT_EQ(t[3].service, "mouse-list install");
-  ASSERT_EQ(t[3].args.size(), 3u);
-  EXPECT_EQ(t[3].args[1], Header());
-  EXPECT_EQ(t[3].args[2], reinterpret_cast<std::uintptr_t>(tree_.root->image) + 4);
-  EXPECT_EQ(t[3].note, "302x302");
-  EXPECT_EQ(t[4].service, "mouse-list register");
-  EXPECT_EQ(t[4].args, (Args{t[3].args[0], Header()}));
+  ASSERT_NO_FATAL_FAILURE(gaugehost::ExpectMouseListInstall(t, 3, Header(), tree_.root->image));
   EXPECT_EQ(result, t[4].result);
 
   // The readings look up the very records that install bound, and bind nothing more.
@@ -48,11 +43,7 @@ TEST_F(TankdialTrace, KillUnregistersTheMouseListThenKillsTheElements) {
   const std::int32_t result = host_->Kill();
   const auto& t = host_->Trace();
   ASSERT_EQ(t.size(), 2u) << "kill releases no variable";
-  EXPECT_EQ(t[0].service, "mouse-list unregister");
-  EXPECT_EQ(t[0].args, (Args{mouse, Header()}));
-  EXPECT_EQ(t[1].service, "element-list kill");
-  EXPECT_EQ(t[1].args, (Args{Root()}));
-  EXPECT_EQ(result, t[1].result);
+  gaugehost::ExpectKill(t, result, mouse, Header(), Root());
 }
 
 }  // namespace

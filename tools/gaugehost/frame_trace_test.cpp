@@ -2,11 +2,10 @@
 #include <functional>
 
 #include "testdial_fixture.h"
+#include "trace_checks.h"
 
 namespace gaugehost {
 namespace {
-
-using Args = std::vector<std::uintptr_t>;
 
 class FrameTrace : public TestdialHost {};
 
@@ -21,15 +20,7 @@ TEST_F(FrameTrace, InstallForwardsThenBindsOwnVariablesThenInstallsMouseList) {
   EXPECT_EQ(t[1].args.at(1), 501u);
   EXPECT_EQ(t[2].service, "variable initialize");
   EXPECT_EQ(t[2].args.at(1), 503u);
-  // Width and height come from the image record that element-list install made.
-  const auto size = reinterpret_cast<std::uintptr_t>(tree_.root->image) + 4;
-  EXPECT_EQ(t[3].service, "mouse-list install");
-  ASSERT_EQ(t[3].args.size(), 3u);
-  EXPECT_EQ(t[3].args[1], Header());
-  EXPECT_EQ(t[3].args[2], size);
-  EXPECT_EQ(t[3].note, "302x302");
-  EXPECT_EQ(t[4].service, "mouse-list register");
-  EXPECT_EQ(t[4].args, (Args{t[3].args[0], Header()}));
+  ASSERT_NO_FATAL_FAILURE(ExpectMouseListInstall(t, 3, Header(), tree_.root->image));
   EXPECT_EQ(result, t[4].result);
 }
 
@@ -38,13 +29,7 @@ TEST_F(FrameTrace, KillUnregistersMouseListBeforeKillingElements) {
   const std::uintptr_t mouse = host_->Trace().at(3).args.at(0);
   host_->ClearTrace();
   const std::int32_t result = host_->Kill();
-  const auto& t = host_->Trace();
-  ASSERT_EQ(t.size(), 2u);
-  EXPECT_EQ(t[0].service, "mouse-list unregister");
-  EXPECT_EQ(t[0].args, (Args{mouse, Header()}));
-  EXPECT_EQ(t[1].service, "element-list kill");
-  EXPECT_EQ(t[1].args, (Args{Root()}));
-  EXPECT_EQ(result, t[1].result);
+  ASSERT_NO_FATAL_FAILURE(ExpectKill(host_->Trace(), result, mouse, Header(), Root()));
   EXPECT_EQ(tree_.root->image, nullptr);
 }
 
