@@ -1,41 +1,13 @@
 // The version resource of the built chargedial.gau, as Windows reads it.
-#include <windows.h>
-
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include "version_info.h"
 
 namespace chargedial {
 namespace {
 
-class VersionInfo {
- public:
-  explicit VersionInfo(const char* path) {
-    DWORD ignored = 0;
-    data_.resize(GetFileVersionInfoSizeA(path, &ignored));
-    ok_ = !data_.empty() && GetFileVersionInfoA(path, 0, DWORD(data_.size()), data_.data());
-  }
-  bool Ok() const { return ok_; }
-  template <class T>
-  const T* Query(const char* path) {
-    void* value = nullptr;
-    UINT size = 0;
-    if (!VerQueryValueA(data_.data(), path, &value, &size) || size == 0) return nullptr;
-    return static_cast<const T*>(value);
-  }
-  std::string Text(const char* name) {
-    const char* text = Query<char>((std::string("\\StringFileInfo\\040904B0\\") + name).c_str());
-    return text ? text : "(missing)";
-  }
-
- private:
-  std::vector<char> data_;
-  bool ok_ = false;
-};
-
 TEST(ChargedialVersion, DescribesTheGaugeInUsEnglish) {
-  VersionInfo info(CHARGEDIAL_GAU);
+  const gaugehost::VersionInfo info(CHARGEDIAL_GAU);
   ASSERT_TRUE(info.Ok());
   const auto* fixed = info.Query<VS_FIXEDFILEINFO>("\\");
   ASSERT_NE(fixed, nullptr);
@@ -47,10 +19,10 @@ TEST(ChargedialVersion, DescribesTheGaugeInUsEnglish) {
   ASSERT_NE(translation, nullptr);
   EXPECT_EQ(translation[0], 0x0409);
   EXPECT_EQ(translation[1], 0x04B0);
-  EXPECT_EQ(info.Text("FileDescription"), "Flight Simulator 98 Gauge");
-  EXPECT_EQ(info.Text("ProductName"), "chargedial");
-  EXPECT_EQ(info.Text("FileVersion"), "1.0.0");
-  EXPECT_EQ(info.Text("ProductVersion"), "1.0.0");
+  EXPECT_STREQ(info.Text("FileDescription"), "Flight Simulator 98 Gauge");
+  EXPECT_STREQ(info.Text("ProductName"), "chargedial");
+  EXPECT_STREQ(info.Text("FileVersion"), "1.0.0");
+  EXPECT_STREQ(info.Text("ProductVersion"), "1.0.0");
 }
 
 }  // namespace

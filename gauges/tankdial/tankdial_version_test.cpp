@@ -1,31 +1,24 @@
 // The version resource of the built module, read as Windows reads it.
-#include <windows.h>
-
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include "version_info.h"
 
 namespace {
 
 TEST(TankdialVersion, NamesTheModuleAtVersion2001) {
-  DWORD handle = 0;
-  const DWORD size = GetFileVersionInfoSizeA(TANKDIAL_GAU, &handle);
-  ASSERT_GT(size, 0u);
-  std::vector<char> info(size);
-  ASSERT_TRUE(GetFileVersionInfoA(TANKDIAL_GAU, 0, size, info.data()));
+  const gaugehost::VersionInfo info(TANKDIAL_GAU);
+  ASSERT_TRUE(info.Ok());
 
-  VS_FIXEDFILEINFO* fixed = nullptr;
-  UINT length = 0;
-  ASSERT_TRUE(VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
+  const auto* fixed = info.Query<VS_FIXEDFILEINFO>("\\");
+  ASSERT_NE(fixed, nullptr);
   EXPECT_EQ(fixed->dwFileVersionMS, 0x00020000u);
   EXPECT_EQ(fixed->dwFileVersionLS, 0x00000001u);
   EXPECT_EQ(fixed->dwProductVersionMS, 0x00020000u);
   EXPECT_EQ(fixed->dwProductVersionLS, 0x00000001u);
 
-  WORD* translation = nullptr;
-  ASSERT_TRUE(VerQueryValueA(info.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation),
-                             &length));
+  UINT length = 0;
+  const auto* translation = info.Query<WORD>("\\VarFileInfo\\Translation", &length);
+  ASSERT_NE(translation, nullptr);
   ASSERT_EQ(length, 4u);
   EXPECT_EQ(translation[0], 0x0409);
   EXPECT_EQ(translation[1], 0x04B0);
@@ -39,9 +32,8 @@ TEST(TankdialVersion, NamesTheModuleAtVersion2001) {
                  {"FileVersion", "2.0.0.1"},
                  {"ProductVersion", "2.0.0.1"}};
   for (const auto& s : strings) {
-    char* text = nullptr;
-    const std::string path = std::string("\\StringFileInfo\\040904B0\\") + s.field;
-    ASSERT_TRUE(VerQueryValueA(info.data(), path.c_str(), reinterpret_cast<void**>(&text), &length)) << s.field;
+    const char* text = info.Text(s.field);
+    ASSERT_NE(text, nullptr) << s.field;
     EXPECT_STREQ(text, s.value) << s.field;
   }
 }
