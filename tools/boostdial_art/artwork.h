@@ -1,13 +1,13 @@
 // The two bitmaps of boostdial: the manifold dial face and the needle.
 #pragma once
 
-#include <cairo.h>
-
 #include <vector>
 
-#include "indexed_bitmap.h"
+#include "dial_art.h"
 
 namespace boostdial_art {
+
+using dial_art::kPi;
 
 constexpr int kFaceSize = 302;
 constexpr int kNeedleWidth = 90;

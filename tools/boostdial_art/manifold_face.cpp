@@ -12,7 +12,6 @@ namespace boostdial_art {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kCentre = kFaceSize / 2.0;  // the bezel and face are round about the bitmap's centre
 constexpr double kBezelRadius = kFaceSize / 2.0;
 constexpr double kLipRadius = 131;
@@ -145,11 +144,8 @@ void CentreBand(cairo_t* cr) {
 }
 
 void Text(cairo_t* cr, const char* text, double cx, double cy, double size) {
-  cairo_select_font_face(cr, "DejaVu Sans Condensed", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, size);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, text, &e);
-  cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
+  dial_art::UseBoldFont(cr, size, "DejaVu Sans Condensed");
+  dial_art::MoveToCentre(cr, text, cx, cy);
   Set(cr, kWhite);
   cairo_show_text(cr, text);
 }

@@ -1,25 +1,20 @@
 // Draws the chargedial meter face and needle with Cairo and writes them as
 // palettised bitmaps: chargedial_art OUTDIR
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <string>
 #include <vector>
 
-#include "indexed_bitmap.h"
+#include "dial_art.h"
 #include "meter_face.h"
 
+using dial_art::kPi;
 using gaugebitmap::Rgb;
 using namespace chargedial;
 using namespace chargedial::art;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Steps from a to b, both ends included.
 void Ramp(std::vector<Rgb>& out, Rgb a, Rgb b, int steps) {
@@ -50,44 +45,6 @@ gaugebitmap::Palette MakePalette() {
   return p;
 }
 
-struct Canvas {
-  cairo_surface_t* surface;
-  cairo_t* cr;
-  int width, height;
-  Canvas(int w, int h) : width(w), height(h) {
-    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cr = cairo_create(surface);
-  }
-  ~Canvas() {
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-  }
-};
-
-// Pixels less than half covered are transparent (pure black); the rest keep their colour.
-gaugebitmap::IndexedBitmap Finish(Canvas& c, const gaugebitmap::Palette& palette, std::vector<bool>* mask) {
-  cairo_surface_flush(c.surface);
-  const unsigned char* data = cairo_image_surface_get_data(c.surface);
-  const int stride = cairo_image_surface_get_stride(c.surface);
-  std::vector<Rgb> rgb(static_cast<std::size_t>(c.width) * c.height);
-  mask->assign(rgb.size(), false);
-  for (int y = 0; y < c.height; ++y) {
-    for (int x = 0; x < c.width; ++x) {
-      std::uint32_t px;
-      std::memcpy(&px, data + y * stride + 4 * x, 4);
-      const unsigned a = px >> 24;
-      const std::size_t i = static_cast<std::size_t>(y) * c.width + x;
-      if (a < 128) {
-        (*mask)[i] = true;
-        continue;
-      }
-      auto unmul = [a](unsigned v) { return static_cast<std::uint8_t>((v * 255 + a / 2) / a); };
-      rgb[i] = {unmul((px >> 16) & 0xff), unmul((px >> 8) & 0xff), unmul(px & 0xff)};
-    }
-  }
-  return gaugebitmap::Quantize(c.width, c.height, rgb, *mask, palette);
-}
-
 void Colour(cairo_t* cr, Rgb c, double alpha = 1.0) {
   cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, alpha);
 }
@@ -111,22 +68,14 @@ void Mark(cairo_t* cr, double degrees, double r0, double r1, double width) {
 }
 
 void UseFont(cairo_t* cr, double size) {
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, size);
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  cairo_set_font_options(cr, options);
-  cairo_font_options_destroy(options);
+  dial_art::UseBoldFont(cr, size);
+  dial_art::UnhintedGlyphs(cr);
 }
 
 // Text whose ink is centred on (cx, cy). Filled as a path: shown glyphs would
 // snap to whole pixels.
 void Figure(cairo_t* cr, const char* text, double cx, double cy) {
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, text, &e);
-  cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
+  dial_art::MoveToCentre(cr, text, cx, cy);
   cairo_text_path(cr, text);
   cairo_fill(cr);
 }
@@ -307,24 +256,14 @@ int main(int argc, char** argv) {
   };
   const gaugebitmap::Palette palette = MakePalette();
   for (const Piece& piece : pieces) {
-    Canvas canvas(piece.width, piece.height);
-    cairo_set_antialias(canvas.cr, CAIRO_ANTIALIAS_GRAY);
-    piece.draw(canvas.cr);
+    dial_art::Canvas canvas(piece.width, piece.height);
+    piece.draw(canvas.cr());
     std::vector<bool> mask;
-    const auto image = Finish(canvas, palette, &mask);
-    const std::string error = gaugebitmap::Check(image, {piece.width, piece.height, true, &mask});
-    const std::string path = std::string(argv[1]) + "/" + piece.file;
-    if (!error.empty()) {
-      std::fprintf(stderr, "chargedial_art: %s: %s\n", piece.file, error.c_str());
+    const auto image = dial_art::Finish(canvas, palette, true, &mask);
+    if (!dial_art::WriteChecked("chargedial_art", argv[1], piece.file, image,
+                                {piece.width, piece.height, true, &mask}))
       return 1;
-    }
-    if (!gaugebitmap::WriteFile(path, gaugebitmap::EncodeBmp(image))) {
-      std::fprintf(stderr, "chargedial_art: cannot write %s\n", path.c_str());
-      return 1;
-    }
   }
-  // Leaves the leak checker nothing of the font caches to report.
-  cairo_debug_reset_static_data();
-  FcFini();
+  dial_art::ReleaseFonts();
   return 0;
 }

@@ -23,8 +23,7 @@ gaugebitmap::Palette FuelPalette() {
 void SetColour(cairo_t* cr, const Colour& c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
 
 void Text(cairo_t* cr, const char* text, double cx, double cy, double size, double spacing) {
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, size);
+  dial_art::UseBoldFont(cr, size);
   cairo_text_extents_t whole;
   cairo_text_extents(cr, text, &whole);
   int letters = 0;

@@ -1,13 +1,11 @@
 // The fuel dial's artwork: drawing helpers, the face and the needle.
 #pragma once
 
-#include <cairo.h>
-
-#include "indexed_bitmap.h"
+#include "dial_art.h"
 
 namespace tankdial_art {
 
-constexpr double kPi = 3.14159265358979323846;
+using dial_art::kPi;
 
 // Every bitmap of the module shares this colour table: entry 0 pure black,
 // then neutral greys and the ramp from the dial's ground to the red mark.

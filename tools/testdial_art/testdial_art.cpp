@@ -1,21 +1,14 @@
 // Draws the artwork of the testdial gauge with Cairo and writes it as
 // palettised bitmaps: testdial_art OUTDIR
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
-
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <string>
-#include <vector>
 
-#include "indexed_bitmap.h"
+#include "dial_art.h"
 
+using dial_art::kPi;
 using gaugebitmap::Rgb;
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 gaugebitmap::Palette MakePalette() {
   gaugebitmap::Palette p{};
@@ -34,51 +27,9 @@ gaugebitmap::Palette MakePalette() {
   return p;
 }
 
-struct Canvas {
-  cairo_surface_t* surface;
-  cairo_t* cr;
-  int width, height;
-  Canvas(int w, int h) : width(w), height(h) {
-    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cr = cairo_create(surface);
-  }
-  ~Canvas() {
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-  }
-};
-
-// Pixels less than half covered are transparent; the rest keep their colour.
-gaugebitmap::IndexedBitmap Finish(Canvas& c, const gaugebitmap::Palette& palette, bool transparent_ground,
-                                  std::vector<bool>* mask) {
-  cairo_surface_flush(c.surface);
-  const unsigned char* data = cairo_image_surface_get_data(c.surface);
-  const int stride = cairo_image_surface_get_stride(c.surface);
-  std::vector<Rgb> rgb(static_cast<std::size_t>(c.width) * c.height);
-  mask->assign(rgb.size(), false);
-  for (int y = 0; y < c.height; ++y) {
-    for (int x = 0; x < c.width; ++x) {
-      std::uint32_t px;
-      std::memcpy(&px, data + y * stride + 4 * x, 4);
-      const unsigned a = px >> 24;
-      const std::size_t i = static_cast<std::size_t>(y) * c.width + x;
-      if (a < 128) {
-        (*mask)[i] = transparent_ground;
-        continue;
-      }
-      auto unmul = [a](unsigned v) { return static_cast<std::uint8_t>((v * 255 + a / 2) / a); };
-      rgb[i] = {unmul((px >> 16) & 0xff), unmul((px >> 8) & 0xff), unmul(px & 0xff)};
-    }
-  }
-  return gaugebitmap::Quantize(c.width, c.height, rgb, *mask, palette);
-}
-
 void Text(cairo_t* cr, const char* text, double cx, double cy, double size) {
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  cairo_set_font_size(cr, size);
-  cairo_text_extents_t e;
-  cairo_text_extents(cr, text, &e);
-  cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
+  dial_art::UseBoldFont(cr, size);
+  dial_art::MoveToCentre(cr, text, cx, cy);
   cairo_show_text(cr, text);
 }
 
@@ -148,25 +99,14 @@ int main(int argc, char** argv) {
   };
   const gaugebitmap::Palette palette = MakePalette();
   for (const Piece& piece : pieces) {
-    Canvas canvas(piece.width, piece.height);
-    cairo_set_antialias(canvas.cr, CAIRO_ANTIALIAS_GRAY);
-    piece.draw(canvas.cr);
+    dial_art::Canvas canvas(piece.width, piece.height);
+    piece.draw(canvas.cr());
     std::vector<bool> mask;
-    const auto image = Finish(canvas, palette, piece.transparent, &mask);
-    const std::string error =
-        gaugebitmap::Check(image, {piece.width, piece.height, piece.transparent, &mask});
-    const std::string path = std::string(argv[1]) + "/" + piece.file;
-    if (!error.empty()) {
-      std::fprintf(stderr, "testdial_art: %s: %s\n", piece.file, error.c_str());
+    const auto image = dial_art::Finish(canvas, palette, piece.transparent, &mask);
+    if (!dial_art::WriteChecked("testdial_art", argv[1], piece.file, image,
+                                {piece.width, piece.height, piece.transparent, &mask}))
       return 1;
-    }
-    if (!gaugebitmap::WriteFile(path, gaugebitmap::EncodeBmp(image))) {
-      std::fprintf(stderr, "testdial_art: cannot write %s\n", path.c_str());
-      return 1;
-    }
   }
-  // Leaves the leak checker nothing of the font caches to report.
-  cairo_debug_reset_static_data();
-  FcFini();
+  dial_art::ReleaseFonts();
   return 0;
 }

@@ -1,0 +1,88 @@
+#include "dial_art.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace dial_art {
+
+Canvas::Canvas(int width, int height, cairo_format_t format)
+    : width_(width),
+      height_(height),
+      surface_(cairo_image_surface_create(format, width, height)),
+      cr_(cairo_create(surface_)) {
+  cairo_set_antialias(cr_, CAIRO_ANTIALIAS_GRAY);
+}
+
+Canvas::~Canvas() {
+  cairo_destroy(cr_);
+  cairo_surface_destroy(surface_);
+}
+
+gaugebitmap::IndexedBitmap Finish(const Canvas& canvas, const gaugebitmap::Palette& palette,
+                                  bool transparent_ground, std::vector<bool>* mask) {
+  cairo_surface_flush(canvas.surface());
+  const unsigned char* data = cairo_image_surface_get_data(canvas.surface());
+  const int stride = cairo_image_surface_get_stride(canvas.surface());
+  const int width = canvas.width(), height = canvas.height();
+  std::vector<gaugebitmap::Rgb> rgb(static_cast<std::size_t>(width) * height);
+  mask->assign(rgb.size(), false);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      std::uint32_t px;
+      std::memcpy(&px, data + y * stride + 4 * x, 4);
+      const unsigned a = px >> 24;
+      const std::size_t i = static_cast<std::size_t>(y) * width + x;
+      if (a < 128) {
+        (*mask)[i] = transparent_ground;
+        continue;
+      }
+      auto unmul = [a](unsigned v) { return static_cast<std::uint8_t>((v * 255 + a / 2) / a); };
+      rgb[i] = {unmul((px >> 16) & 0xff), unmul((px >> 8) & 0xff), unmul(px & 0xff)};
+    }
+  }
+  return gaugebitmap::Quantize(width, height, rgb, *mask, palette);
+}
+
+void UseBoldFont(cairo_t* cr, double size, const char* family) {
+  cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, size);
+}
+
+void UnhintedGlyphs(cairo_t* cr) {
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+}
+
+void MoveToCentre(cairo_t* cr, const char* text, double cx, double cy) {
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, text, &e);
+  cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
+}
+
+bool WriteChecked(const char* program, const std::string& dir, const char* file,
+                  const gaugebitmap::IndexedBitmap& image, const gaugebitmap::Rules& rules) {
+  const std::string error = gaugebitmap::Check(image, rules);
+  if (!error.empty()) {
+    std::fprintf(stderr, "%s: %s: %s\n", program, file, error.c_str());
+    return false;
+  }
+  const std::string path = dir + "/" + file;
+  if (!gaugebitmap::WriteFile(path, gaugebitmap::EncodeBmp(image))) {
+    std::fprintf(stderr, "%s: cannot write %s\n", program, path.c_str());
+    return false;
+  }
+  return true;
+}
+
+void ReleaseFonts() {
+  cairo_debug_reset_static_data();
+  FcFini();
+}
+
+}  // namespace dial_art

@@ -1,0 +1,57 @@
+// What the gauges' artwork programs share: a Cairo canvas, its pixels finished
+// into a palettised bitmap, bold lettering, and the checked write of the file.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+#include <vector>
+
+#include "indexed_bitmap.h"
+
+namespace dial_art {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// A Cairo image surface and its context, antialiased in grey.
+class Canvas {
+ public:
+  Canvas(int width, int height, cairo_format_t format = CAIRO_FORMAT_ARGB32);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  cairo_t* cr() const { return cr_; }
+  cairo_surface_t* surface() const { return surface_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  int width_;
+  int height_;
+  cairo_surface_t* surface_;
+  cairo_t* cr_;
+};
+
+// The drawing of an ARGB canvas in `palette`'s colours. Pixels less than half
+// covered get `transparent_ground` in `mask` (pure black where true); the rest
+// keep their colour, unpremultiplied.
+gaugebitmap::IndexedBitmap Finish(const Canvas& canvas, const gaugebitmap::Palette& palette,
+                                  bool transparent_ground, std::vector<bool>* mask);
+
+// Bold lettering of `family` at `size`.
+void UseBoldFont(cairo_t* cr, double size, const char* family = "DejaVu Sans");
+// Glyphs as designed, not fitted to the pixels: grey antialiasing, no hinting.
+void UnhintedGlyphs(cairo_t* cr);
+// Moves to where `text` starts for its ink to be centred on (cx, cy).
+void MoveToCentre(cairo_t* cr, const char* text, double cx, double cy);
+
+// Writes `image` as dir/file if it keeps `rules`; otherwise, or if the file
+// cannot be written, says so on stderr as `program` and returns false.
+bool WriteChecked(const char* program, const std::string& dir, const char* file,
+                  const gaugebitmap::IndexedBitmap& image, const gaugebitmap::Rules& rules);
+
+// Leaves the leak checker nothing of the font caches to report.
+void ReleaseFonts();
+
+}  // namespace dial_art
