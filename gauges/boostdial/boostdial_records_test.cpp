@@ -41,11 +41,7 @@ TEST_F(BoostdialRecords, GaugeHeader) {
   EXPECT_STREQ(h.name, "boostdial");
   EXPECT_EQ(h.element_list[0], &tree_.root->header);
   EXPECT_EQ(h.element_list[1], nullptr);
-  const void* routines[] = {reinterpret_cast<const void*>(h.query),      reinterpret_cast<const void*>(h.install),
-                            reinterpret_cast<const void*>(h.initialize), reinterpret_cast<const void*>(h.update),
-                            reinterpret_cast<const void*>(h.generate),   reinterpret_cast<const void*>(h.draw),
-                            reinterpret_cast<const void*>(h.kill)};
-  for (const void* r : routines) EXPECT_TRUE(module_->Image().IsCode(r));
+  for (const void* r : gaugehost::Routines(h)) EXPECT_TRUE(module_->Image().IsCode(r));
   EXPECT_EQ(h.zero, 0u);
   EXPECT_EQ(h.default_size_mm, 100u);
   EXPECT_TRUE(AllZero(h.host));

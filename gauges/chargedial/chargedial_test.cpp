@@ -116,11 +116,7 @@ TEST_F(ChargedialHost, GaugeHeaderAndElementList) {
   EXPECT_STREQ(h.name, "chargedial");
   EXPECT_EQ(h.element_list[0], &tree_.root->header);
   EXPECT_EQ(h.element_list[1], nullptr);
-  const void* routines[] = {reinterpret_cast<const void*>(h.query),      reinterpret_cast<const void*>(h.install),
-                            reinterpret_cast<const void*>(h.initialize), reinterpret_cast<const void*>(h.update),
-                            reinterpret_cast<const void*>(h.generate),   reinterpret_cast<const void*>(h.draw),
-                            reinterpret_cast<const void*>(h.kill)};
-  for (const void* r : routines) EXPECT_TRUE(module_->Image().IsCode(r));
+  for (const void* r : gaugehost::Routines(h)) EXPECT_TRUE(module_->Image().IsCode(r));
   EXPECT_EQ(h.zero, 0u);
   EXPECT_EQ(h.default_size_mm, 57u);
   EXPECT_TRUE(AllZero(h.host));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,6 +37,14 @@ struct ArtFile {
 std::unique_ptr<ModuleUnderTest> LinkModule(const std::string& art_dir, std::vector<ArtFile> art);
 // The module file, loaded as the simulator would load it.
 std::unique_ptr<ModuleUnderTest> LoadModule(const std::string& path);
+
+// The gauge header's seven routines, in record order.
+inline std::array<const void*, 7> Routines(const gauge::GaugeHeader& h) {
+  return {reinterpret_cast<const void*>(h.query),    reinterpret_cast<const void*>(h.install),
+          reinterpret_cast<const void*>(h.initialize), reinterpret_cast<const void*>(h.update),
+          reinterpret_cast<const void*>(h.generate), reinterpret_cast<const void*>(h.draw),
+          reinterpret_cast<const void*>(h.kill)};
+}
 
 // A host on the gauge `gauge` of the module `open` gives, killed again after each test.
 class ModuleHostTest : public ::testing::Test {
