@@ -9,12 +9,7 @@ TEST(VersionResource, NamesTheProductAndVersionOneInUsEnglishUnicode) {
   const gaugehost::VersionInfo info(BOOSTDIAL_GAU);
   ASSERT_TRUE(info.Ok());
 
-  const auto* fixed = info.Query<VS_FIXEDFILEINFO>("\\");
-  ASSERT_NE(fixed, nullptr);
-  EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
-  EXPECT_EQ(fixed->dwFileVersionLS, 0u);
-  EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
-  EXPECT_EQ(fixed->dwProductVersionLS, 0u);
+  ASSERT_NO_FATAL_FAILURE(gaugehost::ExpectFixedVersion(info, 0x00010000u, 0u));
 
   UINT length = 0;
   const auto* translation = info.Query<WORD>("\\VarFileInfo\\Translation", &length);

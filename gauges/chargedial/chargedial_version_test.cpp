@@ -9,12 +9,7 @@ namespace {
 TEST(ChargedialVersion, DescribesTheGaugeInUsEnglish) {
   const gaugehost::VersionInfo info(CHARGEDIAL_GAU);
   ASSERT_TRUE(info.Ok());
-  const auto* fixed = info.Query<VS_FIXEDFILEINFO>("\\");
-  ASSERT_NE(fixed, nullptr);
-  EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
-  EXPECT_EQ(fixed->dwFileVersionLS, 0u);
-  EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
-  EXPECT_EQ(fixed->dwProductVersionLS, 0u);
+  ASSERT_NO_FATAL_FAILURE(gaugehost::ExpectFixedVersion(info, 0x00010000u, 0u));
   const auto* translation = info.Query<WORD>("\\VarFileInfo\\Translation");
   ASSERT_NE(translation, nullptr);
   EXPECT_EQ(translation[0], 0x0409);

@@ -9,12 +9,7 @@ TEST(TankdialVersion, NamesTheModuleAtVersion2001) {
   const gaugehost::VersionInfo info(TANKDIAL_GAU);
   ASSERT_TRUE(info.Ok());
 
-  const auto* fixed = info.Query<VS_FIXEDFILEINFO>("\\");
-  ASSERT_NE(fixed, nullptr);
-  EXPECT_EQ(fixed->dwFileVersionMS, 0x00020000u);
-  EXPECT_EQ(fixed->dwFileVersionLS, 0x00000001u);
-  EXPECT_EQ(fixed->dwProductVersionMS, 0x00020000u);
-  EXPECT_EQ(fixed->dwProductVersionLS, 0x00000001u);
+  ASSERT_NO_FATAL_FAILURE(gaugehost::ExpectFixedVersion(info, 0x00020000u, 0x00000001u));
 
   UINT length = 0;
   const auto* translation = info.Query<WORD>("\\VarFileInfo\\Translation", &length);

@@ -1,7 +1,10 @@
-// A module's version resource, read the way Windows reads it (link `version`).
+// A module's version resource, read the way Windows reads it (link `version`),
+// for the modules' version tests.
 #pragma once
 
 #include <windows.h>
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -35,5 +38,15 @@ class VersionInfo {
   std::vector<char> data_;
   bool ok_ = false;
 };
+
+// The fixed block gives file and product the same version, `ms` and `ls` its two halves.
+inline void ExpectFixedVersion(const VersionInfo& info, DWORD ms, DWORD ls) {
+  const auto* fixed = info.Query<VS_FIXEDFILEINFO>("\\");
+  ASSERT_NE(fixed, nullptr);
+  EXPECT_EQ(fixed->dwFileVersionMS, ms);
+  EXPECT_EQ(fixed->dwFileVersionLS, ls);
+  EXPECT_EQ(fixed->dwProductVersionMS, ms);
+  EXPECT_EQ(fixed->dwProductVersionLS, ls);
+}
 
 }  // namespace gaugehost
