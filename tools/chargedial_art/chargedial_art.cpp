@@ -256,10 +256,8 @@ int main(int argc, char** argv) {
   };
   const gaugebitmap::Palette palette = MakePalette();
   for (const Piece& piece : pieces) {
-    dial_art::Canvas canvas(piece.width, piece.height);
-    piece.draw(canvas.cr());
     std::vector<bool> mask;
-    const auto image = dial_art::Finish(canvas, palette, true, &mask);
+    const auto image = dial_art::Draw(piece.width, piece.height, piece.draw, palette, true, &mask);
     if (!dial_art::WriteChecked("chargedial_art", argv[1], piece.file, image,
                                 {piece.width, piece.height, true, &mask}))
       return 1;

@@ -20,6 +20,8 @@ Canvas::~Canvas() {
   cairo_surface_destroy(surface_);
 }
 
+namespace {
+
 gaugebitmap::IndexedBitmap Finish(const Canvas& canvas, const gaugebitmap::Palette& palette,
                                   bool transparent_ground, std::vector<bool>* mask) {
   cairo_surface_flush(canvas.surface());
@@ -43,6 +45,15 @@ gaugebitmap::IndexedBitmap Finish(const Canvas& canvas, const gaugebitmap::Palet
     }
   }
   return gaugebitmap::Quantize(width, height, rgb, *mask, palette);
+}
+
+}  // namespace
+
+gaugebitmap::IndexedBitmap Draw(int width, int height, void (*draw)(cairo_t*), const gaugebitmap::Palette& palette,
+                                bool transparent_ground, std::vector<bool>* mask) {
+  Canvas canvas(width, height);
+  draw(canvas.cr());
+  return Finish(canvas, palette, transparent_ground, mask);
 }
 
 void UseBoldFont(cairo_t* cr, double size, const char* family) {

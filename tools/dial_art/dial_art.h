@@ -33,11 +33,11 @@ class Canvas {
   cairo_t* cr_;
 };
 
-// The drawing of an ARGB canvas in `palette`'s colours. Pixels less than half
+// `draw` on a fresh ARGB canvas, in `palette`'s colours. Pixels less than half
 // covered get `transparent_ground` in `mask` (pure black where true); the rest
 // keep their colour, unpremultiplied.
-gaugebitmap::IndexedBitmap Finish(const Canvas& canvas, const gaugebitmap::Palette& palette,
-                                  bool transparent_ground, std::vector<bool>* mask);
+gaugebitmap::IndexedBitmap Draw(int width, int height, void (*draw)(cairo_t*), const gaugebitmap::Palette& palette,
+                                bool transparent_ground, std::vector<bool>* mask);
 
 // Bold lettering of `family` at `size`.
 void UseBoldFont(cairo_t* cr, double size, const char* family = "DejaVu Sans");

@@ -11,14 +11,6 @@ using gaugebitmap::IndexedBitmap;
 
 namespace {
 
-// Pixels less than half covered become pure black, the transparent colour.
-IndexedBitmap Render(int width, int height, void (*draw)(cairo_t*), const gaugebitmap::Palette& palette,
-                     std::vector<bool>* transparent) {
-  dial_art::Canvas canvas(width, height);
-  draw(canvas.cr());
-  return dial_art::Finish(canvas, palette, true, transparent);
-}
-
 // A label is the face's own pixels at its place, so the lettering lines up.
 IndexedBitmap Crop(const IndexedBitmap& face, const tankdial::Box& box) {
   IndexedBitmap label;
@@ -46,10 +38,11 @@ int main(int argc, char** argv) {
   }
   const gaugebitmap::Palette palette = tankdial_art::FuelPalette();
   std::vector<bool> face_ground, needle_ground;
+  // Pixels less than half covered become pure black, the transparent colour.
   const IndexedBitmap face =
-      Render(tankdial::kFaceSize, tankdial::kFaceSize, tankdial_art::DrawFace, palette, &face_ground);
-  const IndexedBitmap needle = Render(tankdial::kNeedleSize.width, tankdial::kNeedleSize.height,
-                                      tankdial_art::DrawNeedle, palette, &needle_ground);
+      dial_art::Draw(tankdial::kFaceSize, tankdial::kFaceSize, tankdial_art::DrawFace, palette, true, &face_ground);
+  const IndexedBitmap needle = dial_art::Draw(tankdial::kNeedleSize.width, tankdial::kNeedleSize.height,
+                                              tankdial_art::DrawNeedle, palette, true, &needle_ground);
   const IndexedBitmap main_label = Crop(face, tankdial::kMainLabel);
   const IndexedBitmap aux_label = Crop(face, tankdial::kAuxLabel);
 

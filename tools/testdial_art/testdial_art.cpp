@@ -99,10 +99,8 @@ int main(int argc, char** argv) {
   };
   const gaugebitmap::Palette palette = MakePalette();
   for (const Piece& piece : pieces) {
-    dial_art::Canvas canvas(piece.width, piece.height);
-    piece.draw(canvas.cr());
     std::vector<bool> mask;
-    const auto image = dial_art::Finish(canvas, palette, piece.transparent, &mask);
+    const auto image = dial_art::Draw(piece.width, piece.height, piece.draw, palette, piece.transparent, &mask);
     if (!dial_art::WriteChecked("testdial_art", argv[1], piece.file, image,
                                 {piece.width, piece.height, piece.transparent, &mask}))
       return 1;
