@@ -20,6 +20,8 @@ void PaintBuffered(HWND hwnd, HDC target, const DrawClient& draw) {
 
 bool HandlePaintMessage(HWND hwnd, UINT message, WPARAM wParam, const DrawClient& draw) {
   switch (message) {
+    // No frame to draw: the default would still fetch a device context for it.
+    case WM_NCPAINT:
     case WM_ERASEBKGND:
       return true;
     case WM_PAINT: {

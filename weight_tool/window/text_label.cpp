@@ -74,7 +74,7 @@ void SizeWindowToText(HWND hwnd, HFONT font, int margin) {
   RECT current;
   GetWindowRect(hwnd, &current);
   if (current.right - current.left == size.cx && current.bottom - current.top == size.cy) return;
-  SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE);
 }
 
 HWND CreateTextLabel(HWND parent, int id, const char* text, int x, int y, HFONT font, COLORREF colour) {
