@@ -10,10 +10,7 @@ TEST(ChargedialVersion, DescribesTheGaugeInUsEnglish) {
   const gaugehost::VersionInfo info(CHARGEDIAL_GAU);
   ASSERT_TRUE(info.Ok());
   ASSERT_NO_FATAL_FAILURE(gaugehost::ExpectFixedVersion(info, 0x00010000u, 0u));
-  const auto* translation = info.Query<WORD>("\\VarFileInfo\\Translation");
-  ASSERT_NE(translation, nullptr);
-  EXPECT_EQ(translation[0], 0x0409);
-  EXPECT_EQ(translation[1], 0x04B0);
+  ASSERT_NO_FATAL_FAILURE(gaugehost::ExpectUsEnglishUnicode(info));
   EXPECT_STREQ(info.Text("FileDescription"), "Flight Simulator 98 Gauge");
   EXPECT_STREQ(info.Text("ProductName"), "chargedial");
   EXPECT_STREQ(info.Text("FileVersion"), "1.0.0");

@@ -11,26 +11,13 @@ TEST(TankdialVersion, NamesTheModuleAtVersion2001) {
 
   ASSERT_NO_FATAL_FAILURE(gaugehost::ExpectFixedVersion(info, 0x00020000u, 0x00000001u));
 
-  UINT length = 0;
-  const auto* translation = info.Query<WORD>("\\VarFileInfo\\Translation", &length);
-  ASSERT_NE(translation, nullptr);
-  ASSERT_EQ(length, 4u);
-  EXPECT_EQ(translation[0], 0x0409);
-  EXPECT_EQ(translation[1], 0x04B0);
+  ASSERT_NO_FATAL_FAILURE(gaugehost::ExpectUsEnglishUnicode(info));
 
-  const struct {
-    const char* field;
-    const char* value;
-  } strings[] = {{"FileDescription", "tankdial"},
-                 {"InternalName", "tankdial"},
-                 {"OriginalFilename", "tankdial.gau"},
-                 {"FileVersion", "2.0.0.1"},
-                 {"ProductVersion", "2.0.0.1"}};
-  for (const auto& s : strings) {
-    const char* text = info.Text(s.field);
-    ASSERT_NE(text, nullptr) << s.field;
-    EXPECT_STREQ(text, s.value) << s.field;
-  }
+  EXPECT_STREQ(info.Text("FileDescription"), "tankdial");
+  EXPECT_STREQ(info.Text("InternalName"), "tankdial");
+  EXPECT_STREQ(info.Text("OriginalFilename"), "tankdial.gau");
+  EXPECT_STREQ(info.Text("FileVersion"), "2.0.0.1");
+  EXPECT_STREQ(info.Text("ProductVersion"), "2.0.0.1");
 }
 
 }  // namespace

@@ -49,4 +49,14 @@ inline void ExpectFixedVersion(const VersionInfo& info, DWORD ms, DWORD ls) {
   EXPECT_EQ(fixed->dwProductVersionLS, ls);
 }
 
+// One translation entry: US English with the Unicode code page.
+inline void ExpectUsEnglishUnicode(const VersionInfo& info) {
+  UINT length = 0;
+  const auto* translation = info.Query<WORD>("\\VarFileInfo\\Translation", &length);
+  ASSERT_NE(translation, nullptr);
+  ASSERT_EQ(length, 4u);
+  EXPECT_EQ(translation[0], 0x0409);
+  EXPECT_EQ(translation[1], 0x04B0);
+}
+
 }  // namespace gaugehost
