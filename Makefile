@@ -63,7 +63,7 @@ bench: bootstrap
 	$(BUILD)/bench/weight_tool/aircraft_config_bench
 	$(BUILD)/bench/tools/gaugehost/gaugehost_bench
 
-# Redraws weight_tool/pictures from tools/paxtrim_art; commit the result.
+# Redraws all committed artwork (weight tool pictures, gauge bitmaps); commit the result.
 pictures: native
 	@cmake --build $(NATIVE) --target pictures
 

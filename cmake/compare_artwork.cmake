@@ -1,4 +1,4 @@
-# Draws the pictures afresh into SCRATCH and fails unless they equal the COMMITTED ones byte for byte.
+# Draws the artwork afresh into SCRATCH and fails unless it equals the COMMITTED files byte for byte.
 file(REMOVE_RECURSE ${SCRATCH})
 file(MAKE_DIRECTORY ${SCRATCH})
 execute_process(COMMAND ${GENERATOR} ${SCRATCH} RESULT_VARIABLE rc)
@@ -21,6 +21,6 @@ foreach(name IN LISTS fresh)
   endif()
 endforeach()
 if(differ)
-  message(FATAL_ERROR "regenerated pictures differ from weight_tool/pictures: ${differ}\n"
+  message(FATAL_ERROR "redrawn artwork differs from ${COMMITTED}: ${differ}\n"
     "Run `make pictures` and commit the result if the change is meant.")
 endif()
