@@ -152,15 +152,16 @@ void PaintBackground(const MainWindow& window, HDC dc) {
 }
 
 // Group boxes leave their inside to the parent, which clips its children; fill it here.
-LRESULT CALLBACK GroupBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+WNDPROC groupBoxProc = nullptr;  // the system's, under ours
+
+LRESULT CALLBACK GroupBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_ERASEBKGND) {
     RECT client;
     GetClientRect(hwnd, &client);
     FillRect(reinterpret_cast<HDC>(wParam), &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     return 1;
   }
-  if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, GroupBoxProc, 1);
-  return DefSubclassProc(hwnd, message, wParam, lParam);
+  return CallWindowProcW(groupBoxProc, hwnd, message, wParam, lParam);
 }
 
 void LoadPictures(MainWindow& window) {
@@ -232,7 +233,8 @@ void CreateControls(MainWindow& window) {
   for (int i = 0; i < 2; ++i) {
     HWND box = CreateChild(window, "BUTTON", groupCaptions[i], BS_GROUPBOX, kMainPanel.x + kGroupBoxes[i].x,
                            kMainPanel.y + kGroupBoxes[i].y, kGroupBoxSize.cx, kGroupBoxSize.cy, IDC_GROUPBOX1 + i);
-    SetWindowSubclass(box, GroupBoxProc, 1, 0);
+    groupBoxProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GroupBoxProc)));
   }
 
   for (int i = 0; i < kSeatCount; ++i) window.seatToggles[i].Attach(window.seats[i]);
@@ -401,14 +403,18 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 }  // namespace
 
 void RegisterMainWindowClass(HINSTANCE instance) {
-  WNDCLASSA wc = {};
+  WNDCLASSEXA wc = {};
+  wc.cbSize = sizeof wc;
   wc.lpfnWndProc = MainWindowProc;
   wc.hInstance = instance;
   wc.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_PAXTRIM));
+  // The one 32 x 32 picture serves as the small icon too, scaled where it is drawn; left
+  // out, the system would make a 16 x 16 copy before the window can open.
+  wc.hIconSm = wc.hIcon;
   wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   wc.lpszClassName = kClassName;
-  RegisterClassA(&wc);
+  RegisterClassExA(&wc);
 }
 
 int RunMainWindow(HINSTANCE instance, int showCommand) {

@@ -1,15 +1,11 @@
 #include "text_label.h"
 
-#include <commctrl.h>
-
 #include <string>
 
 #include "buffered_paint.h"
 
 namespace paxtrim::window {
 namespace {
-
-constexpr UINT_PTR kSubclassId = 1;
 
 void Draw(HWND hwnd, HDC dc, COLORREF colour) {
   PaintParentBackground(hwnd, dc);
@@ -21,25 +17,23 @@ void Draw(HWND hwnd, HDC dc, COLORREF colour) {
   SelectObject(dc, oldFont);
 }
 
-LRESULT CALLBACK TextLabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR colour) {
-  const auto draw = [hwnd, colour](HDC dc, const RECT&) { Draw(hwnd, dc, static_cast<COLORREF>(colour)); };
+// The system's static control under every label. Subclassing through the window procedure
+// keeps the label's messages local; a subclass kept in a window property is looked up on each.
+WNDPROC staticProc = nullptr;
+
+LRESULT CALLBACK TextLabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  const auto colour = static_cast<COLORREF>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  const auto draw = [hwnd, colour](HDC dc, const RECT&) { Draw(hwnd, dc, colour); };
   if (HandlePaintMessage(hwnd, message, wParam, draw)) return 0;
-  switch (message) {
-    case WM_SETTEXT: {
-      // The static control would paint at once with its own brush; store the text plainly,
-      // then redraw over the parent's background. Subclassed windows get Unicode messages.
-      const LRESULT result = DefWindowProcW(hwnd, message, wParam, lParam);
-      SizeWindowToText(hwnd, reinterpret_cast<HFONT>(SendMessageA(hwnd, WM_GETFONT, 0, 0)), 0);
-      InvalidateRect(hwnd, nullptr, FALSE);
-      return result;
-    }
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(hwnd, TextLabelProc, kSubclassId);
-      break;
-    default:
-      break;
+  if (message == WM_SETTEXT) {
+    // The static control would paint at once with its own brush; store the text plainly,
+    // then redraw over the parent's background.
+    const LRESULT result = DefWindowProcW(hwnd, message, wParam, lParam);
+    SizeWindowToText(hwnd, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)), 0);
+    InvalidateRect(hwnd, nullptr, FALSE);
+    return result;
   }
-  return DefSubclassProc(hwnd, message, wParam, lParam);
+  return CallWindowProcW(staticProc, hwnd, message, wParam, lParam);
 }
 
 }  // namespace
@@ -60,17 +54,20 @@ void PaintParentBackground(HWND child, HDC dc) {
   SetViewportOrgEx(dc, previous.x, previous.y, nullptr);
 }
 
-void SizeWindowToText(HWND hwnd, HFONT font, int margin) {
-  // One memory DC measures for every label; the screen's own would cost more each time.
+// One memory DC measures for every label; the screen's own would cost more each time.
+SIZE TextSize(HFONT font, const std::string& text, int margin) {
   static HDC measure = CreateCompatibleDC(nullptr);
-  const std::string text = LabelText(hwnd);
   HGDIOBJ oldFont = SelectObject(measure, font);
   SIZE extent = {0, 0};
   GetTextExtentPoint32A(measure, text.data(), static_cast<int>(text.size()), &extent);
   TEXTMETRICA metrics;
   GetTextMetricsA(measure, &metrics);
   SelectObject(measure, oldFont);
-  const SIZE size = {extent.cx + margin, metrics.tmHeight + margin};
+  return {extent.cx + margin, metrics.tmHeight + margin};
+}
+
+void SizeWindowToText(HWND hwnd, HFONT font, int margin) {
+  const SIZE size = TextSize(font, LabelText(hwnd), margin);
   RECT current;
   GetWindowRect(hwnd, &current);
   if (current.right - current.left == size.cx && current.bottom - current.top == size.cy) return;
@@ -78,12 +75,15 @@ void SizeWindowToText(HWND hwnd, HFONT font, int margin) {
 }
 
 HWND CreateTextLabel(HWND parent, int id, const char* text, int x, int y, HFONT font, COLORREF colour) {
+  // Created at its final size: each later resize costs a round of window messages.
+  const SIZE size = TextSize(font, text, 0);
   HWND label = CreateWindowExA(0, "STATIC", text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFT | SS_NOPREFIX,
-                               x, y, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                               x, y, size.cx, size.cy, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE)), nullptr);
   SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  SetWindowSubclass(label, TextLabelProc, kSubclassId, colour);
-  SizeWindowToText(label, font, 0);
+  SetWindowLongPtrW(label, GWLP_USERDATA, static_cast<LONG_PTR>(colour));
+  staticProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(label, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TextLabelProc)));
   return label;
 }
 

@@ -11,6 +11,9 @@ namespace paxtrim::window {
 // The parent must paint its background on WM_PRINTCLIENT.
 HWND CreateTextLabel(HWND parent, int id, const char* text, int x, int y, HFONT font, COLORREF colour);
 
+// The extent of text in font, plus a margin on the right and bottom.
+SIZE TextSize(HFONT font, const std::string& text, int margin);
+
 // Resizes the window to the extent of its text in the given font, plus a margin on the right and bottom.
 void SizeWindowToText(HWND hwnd, HFONT font, int margin);
 
