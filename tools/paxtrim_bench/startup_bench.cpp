@@ -1,5 +1,6 @@
-// Time from process start to a ready window: paxtrim.exe until its labels are filled after the
-// first activation, beside a program that only opens a window. Run under Wine by tools/startup-bench.
+// Time from process start to a window that has been activated once: paxtrim.exe until its labels
+// are filled after the first activation, beside a program that only opens a window, until that
+// window is active with the focus. Run under Wine by tools/startup-bench.
 #include <windows.h>
 
 #include <algorithm>
@@ -47,8 +48,17 @@ bool LabelsFilled(HWND window) {
   return length > 0 && std::string(text, length) != paxtrim::texts::kPassengerLayoutCaption;
 }
 
+// The first activation is over: the window is active and the focus is on it or within it.
+bool Activated(HWND window) {
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return false;
+  return info.hwndActive == window && info.hwndFocus && (info.hwndFocus == window || IsChild(window, info.hwndFocus));
+}
+
 struct Times {
-  double ready = -1;      // window there; for paxtrim, its labels filled
+  double visible = -1;    // the window is visible
+  double ready = -1;      // its first activation is over; for paxtrim, its labels are filled
   double answering = -1;  // then the first message answered: the first paint is done
 };
 
@@ -71,9 +81,13 @@ Times TimeToReady(const std::string& program, const std::string& arguments, bool
     return 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
   };
   Times times;
+  HWND window = nullptr;
   while (elapsed() < 20000) {
-    HWND window = VisibleWindow(process.dwProcessId);
-    if (window && (!paxtrim || LabelsFilled(window))) {
+    if (!window) {
+      window = VisibleWindow(process.dwProcessId);
+      if (window) times.visible = elapsed();
+    }
+    if (window && (paxtrim ? LabelsFilled(window) : Activated(window))) {
       times.ready = elapsed();
       DWORD_PTR result;
       if (SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 20000, &result)) times.answering = elapsed();
@@ -94,15 +108,25 @@ double Median(std::vector<double> values) {
 }
 
 
-void Report(const char* name, const std::vector<Times>& runs, double& medianReady, double& medianAnswering) {
-  std::vector<double> ready, answering;
+struct Medians {
+  double visible, ready, answering;
+};
+
+Medians Report(const char* name, const std::vector<Times>& runs) {
+  std::vector<double> visible, ready, answering;
   for (const Times& t : runs) {
+    visible.push_back(t.visible);
     ready.push_back(t.ready);
     answering.push_back(t.answering);
   }
-  medianReady = Median(ready);
-  medianAnswering = Median(answering);
-  std::printf("  %-34s %8.1f ms %10.1f ms\n", name, medianReady, medianAnswering);
+  const Medians medians = {Median(visible), Median(ready), Median(answering)};
+  std::printf("  %-32s %9.1f ms %9.1f ms %9.1f ms\n", name, medians.visible, medians.ready, medians.answering);
+  return medians;
+}
+
+void ReportRatio(const char* name, const Medians& paxtrim, const Medians& yardstick) {
+  std::printf("  %-32s %9.2f    %9.2f    %9.2f\n", name, paxtrim.visible / yardstick.visible,
+              paxtrim.ready / yardstick.ready, paxtrim.answering / yardstick.answering);
 }
 
 }  // namespace
@@ -127,14 +151,13 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  std::printf("process start to window, median of %d runs:      ready   first paint done\n", runs);
-  double minimalReady, minimalAnswering, textReady, textAnswering, paxtrimReady, paxtrimAnswering;
-  Report("minimal window program", minimal, minimalReady, minimalAnswering);
-  Report("the same with one line of text", minimalText, textReady, textAnswering);
-  Report("paxtrim.exe (ready: labels filled)", paxtrim, paxtrimReady, paxtrimAnswering);
-  std::printf("  %-34s %8.2f    %10.2f     (goal: within 1.30)\n", "ratio paxtrim / minimal",
-              paxtrimReady / minimalReady, paxtrimAnswering / minimalAnswering);
-  std::printf("  %-34s %8.2f    %10.2f\n", "ratio paxtrim / minimal with text", paxtrimReady / textReady,
-              paxtrimAnswering / textAnswering);
+  std::printf("process start to window, median of %d runs:\n", runs);
+  std::printf("  %-32s %12s %12s %12s\n", "", "visible", "ready", "first paint");
+  const Medians minimalTimes = Report("minimal window program", minimal);
+  const Medians textTimes = Report("the same with one line of text", minimalText);
+  const Medians paxtrimTimes = Report("paxtrim.exe", paxtrim);
+  ReportRatio("ratio paxtrim / minimal", paxtrimTimes, minimalTimes);
+  ReportRatio("ratio paxtrim / minimal + text", paxtrimTimes, textTimes);
+  std::printf("ready: the first activation is over (for paxtrim.exe, its labels filled); goal: ratio within 1.30\n");
   return 0;
 }
