@@ -19,32 +19,22 @@ std::string Folder() {
   return self.substr(0, self.find_last_of('\\') + 1);
 }
 
-struct Search {
-  DWORD processId;
-  HWND hwnd;
-};
-
-BOOL CALLBACK FindWindowOf(HWND hwnd, LPARAM param) {
-  auto* search = reinterpret_cast<Search*>(param);
-  DWORD processId = 0;
-  GetWindowThreadProcessId(hwnd, &processId);
-  if (processId != search->processId || !IsWindowVisible(hwnd)) return TRUE;
-  search->hwnd = hwnd;
-  return FALSE;
-}
-
-HWND VisibleWindow(DWORD processId) {
-  Search search = {processId, nullptr};
-  EnumWindows(FindWindowOf, reinterpret_cast<LPARAM>(&search));
-  return search.hwnd;
+// Each look at the program under test takes the window system's time from it, so a look is kept
+// to a request or two: the window found by its class, and the label by a handle kept.
+HWND VisibleWindow(const char* className, DWORD processId) {
+  HWND hwnd = FindWindowA(className, nullptr);
+  DWORD owner = 0;
+  if (!hwnd || !GetWindowThreadProcessId(hwnd, &owner) || owner != processId || !IsWindowVisible(hwnd)) {
+    return nullptr;
+  }
+  return hwnd;
 }
 
 // The passenger label's layout caption differs from the first text the form writes. Read from
 // the system's copy of the text, which does not wait for the program to take messages.
-bool LabelsFilled(HWND window) {
-  HWND label = GetDlgItem(window, IDC_ANZPGES);
+bool LabelFilled(HWND label) {
   char text[64] = "";
-  const int length = label ? GetWindowTextA(label, text, sizeof text) : 0;
+  const int length = GetWindowTextA(label, text, sizeof text);
   return length > 0 && std::string(text, length) != paxtrim::texts::kPassengerLayoutCaption;
 }
 
@@ -65,6 +55,7 @@ struct Times {
 // Milliseconds from CreateProcess.
 Times TimeToReady(const std::string& program, const std::string& arguments, bool paxtrim,
                   const std::string& directory) {
+  const char* className = paxtrim ? "TMainForm" : "MinimalWindow";
   LARGE_INTEGER frequency, start, now;
   QueryPerformanceFrequency(&frequency);
   std::string command = "\"" + program + "\"" + (arguments.empty() ? "" : " " + arguments);
@@ -82,12 +73,14 @@ Times TimeToReady(const std::string& program, const std::string& arguments, bool
   };
   Times times;
   HWND window = nullptr;
+  HWND label = nullptr;
   while (elapsed() < 20000) {
     if (!window) {
-      window = VisibleWindow(process.dwProcessId);
+      window = VisibleWindow(className, process.dwProcessId);
       if (window) times.visible = elapsed();
+      if (window && paxtrim) label = GetDlgItem(window, IDC_ANZPGES);
     }
-    if (window && (paxtrim ? LabelsFilled(window) : Activated(window))) {
+    if (window && (paxtrim ? label && LabelFilled(label) : Activated(window))) {
       times.ready = elapsed();
       DWORD_PTR result;
       if (SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 20000, &result)) times.answering = elapsed();

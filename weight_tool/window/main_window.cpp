@@ -1,7 +1,5 @@
 #include "main_window.h"
 
-#include <commctrl.h>
-
 #include <optional>
 
 #include "form_texts.h"
@@ -110,11 +108,11 @@ HFONT CreateFormFont(int weight) {
   HFONT created = CreateFontIndirectA(&font);
 
   char face[LF_FACESIZE] = "";
-  HDC screen = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(screen, created);
-  GetTextFaceA(screen, LF_FACESIZE, face);
-  SelectObject(screen, old);
-  ReleaseDC(nullptr, screen);
+  HDC measure = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(measure, created);
+  GetTextFaceA(measure, LF_FACESIZE, face);
+  SelectObject(measure, old);
+  DeleteDC(measure);
   if (lstrcmpiA(face, kFontFace) == 0) return created;
 
   DeleteObject(created);
@@ -198,7 +196,7 @@ HWND CreateChild(const MainWindow& window, const char* className, const char* te
 void CreateControls(MainWindow& window) {
   for (int i = 0; i < kBaggageCount; ++i) {
     const POINT box = kGroupBoxes[i / 2];
-    window.sliders[i] = CreateChild(window, "SCROLLBAR", "", SBS_HORZ | WS_TABSTOP,
+    window.sliders[i] = CreateChild(window, "SCROLLBAR", nullptr, SBS_HORZ | WS_TABSTOP,
                                     kMainPanel.x + box.x + kSliderLeft, kMainPanel.y + box.y + kSliderTops[i % 2],
                                     kSliderSize.cx, kSliderSize.cy, IDC_SLIDER_FIRST + i);
   }
@@ -214,16 +212,15 @@ void CreateControls(MainWindow& window) {
 
   window.passengerLabel.Attach(CreateTextLabel(window.hwnd, IDC_ANZPGES, texts::kPassengerLayoutCaption,
                                                kCenterPanel.x + kPassengerLabel.x, kCenterPanel.y + kPassengerLabel.y,
-                                               window.font, kWhite));
+                                               window.font));
   for (int i = 0; i < kBaggageCount; ++i) {
     window.smallLabels[i].Attach(CreateTextLabel(window.hwnd, IDC_SMALL_LABEL_FIRST + i,
                                                  texts::kSmallLabelLayoutCaption, kCenterPanel.x + kSmallLabels[i].x,
-                                                 kCenterPanel.y + kSmallLabels[i].y, window.font, kWhite));
+                                                 kCenterPanel.y + kSmallLabels[i].y, window.font));
     const POINT box = kGroupBoxes[i / 2];
     window.bigLabels[i].Attach(CreateTextLabel(window.hwnd, IDC_BIG_LABEL_FIRST + i,
                                                texts::kBaggageLayoutCaptions[i], kMainPanel.x + box.x + kSliderLeft,
-                                               kMainPanel.y + box.y + kBigLabelTops[i % 2], window.font,
-                                               GetSysColor(COLOR_WINDOWTEXT)));
+                                               kMainPanel.y + box.y + kBigLabelTops[i % 2], window.font));
   }
   window.totalLabel.Attach(CreateShadowLabel(window.hwnd, IDC_ANZTOTALW, texts::kTotalLayoutCaption,
                                              kMainPanel.x + kTotalLabel.x, kMainPanel.y + kTotalLabel.y,
@@ -336,8 +333,12 @@ void OnHScroll(MainWindow& window, WPARAM wParam, HWND scrollBar) {
   RunEventHandler(*window.desktop, [&slider, position] { slider.SetPosition(position); });
 }
 
-LRESULT OnControlColour(HDC dc) {
-  SetTextColor(dc, kBlack);
+// Labels over the cabin picture are white; all other text is black on the white panel.
+LRESULT OnControlColour(HDC dc, HWND control) {
+  const int id = GetDlgCtrlID(control);
+  const bool overCabin =
+      id == IDC_ANZPGES || (id >= IDC_SMALL_LABEL_FIRST && id < IDC_SMALL_LABEL_FIRST + kBaggageCount);
+  SetTextColor(dc, overCabin ? kWhite : kBlack);
   SetBkColor(dc, kWhite);
   return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
 }
@@ -387,7 +388,7 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       return MAKELONG(IDC_BUTTON2, DC_HASDEFID);
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
-      return OnControlColour(reinterpret_cast<HDC>(wParam));
+      return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_GETMINMAXINFO:
       OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
       return 0;

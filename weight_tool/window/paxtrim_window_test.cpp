@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
@@ -168,6 +169,13 @@ TEST(Window, OpensWithLayoutCaptionsWithoutFileAndSavesOnRightThenEnter) {
     EXPECT_EQ(rect.bottom, 23);
   }
 
+  // The manifest's Common Controls 6 draw the standard controls; nothing else loads them.
+  const std::vector<std::string> modules = session.Modules();
+  EXPECT_TRUE(std::any_of(modules.begin(), modules.end(), [](std::string path) {
+    std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return std::tolower(c); });
+    return path.find("microsoft.windows.common-controls_6595b64144ccf1df_6.") != std::string::npos &&
+           path.find("comctl32.dll") != std::string::npos;
+  }));
   for (int b = 0; b < 4; ++b) {
     HWND slider = session.Control(Slider(b));
     EXPECT_EQ(ClassName(slider), "ScrollBar");

@@ -87,6 +87,10 @@ LRESULT CALLBACK SeatToggleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       if (pressed && PtInRect(&client, at)) Click(hwnd);
       return 0;
     }
+    case WM_SETCURSOR:
+      // Loaded at the first hover rather than before the window can open.
+      SetCursor(LoadCursorA(nullptr, IDC_HAND));
+      return TRUE;
     case WM_CAPTURECHANGED:
       SetWindowLongPtrA(hwnd, kPressedSlot, 0);
       return 0;
@@ -107,7 +111,6 @@ void RegisterSeatToggleClass(HINSTANCE instance) {
   wc.lpfnWndProc = SeatToggleProc;
   wc.cbWndExtra = 3 * sizeof(LONG_PTR);
   wc.hInstance = instance;
-  wc.hCursor = LoadCursorA(nullptr, IDC_HAND);
   wc.lpszClassName = kClassName;
   RegisterClassA(&wc);
 }

@@ -7,12 +7,13 @@
 namespace paxtrim::window {
 namespace {
 
-void Draw(HWND hwnd, HDC dc, COLORREF colour) {
+// The text colour is the parent's to choose, as for any static control.
+void Draw(HWND hwnd, HDC dc) {
   PaintParentBackground(hwnd, dc);
   const std::string text = LabelText(hwnd);
-  HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(hwnd, WM_GETFONT, 0, 0)));
+  HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+  SendMessageW(GetParent(hwnd), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd));
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, colour);
   TextOutA(dc, 0, 0, text.data(), static_cast<int>(text.size()));
   SelectObject(dc, oldFont);
 }
@@ -22,9 +23,7 @@ void Draw(HWND hwnd, HDC dc, COLORREF colour) {
 WNDPROC staticProc = nullptr;
 
 LRESULT CALLBACK TextLabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  const auto colour = static_cast<COLORREF>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  const auto draw = [hwnd, colour](HDC dc, const RECT&) { Draw(hwnd, dc, colour); };
-  if (HandlePaintMessage(hwnd, message, wParam, draw)) return 0;
+  if (HandlePaintMessage(hwnd, message, wParam, [hwnd](HDC dc, const RECT&) { Draw(hwnd, dc); })) return 0;
   if (message == WM_SETTEXT) {
     // The static control would paint at once with its own brush; store the text plainly,
     // then redraw over the parent's background.
@@ -74,14 +73,13 @@ void SizeWindowToText(HWND hwnd, HFONT font, int margin) {
   SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE);
 }
 
-HWND CreateTextLabel(HWND parent, int id, const char* text, int x, int y, HFONT font, COLORREF colour) {
+HWND CreateTextLabel(HWND parent, int id, const char* text, int x, int y, HFONT font) {
   // Created at its final size: each later resize costs a round of window messages.
   const SIZE size = TextSize(font, text, 0);
   HWND label = CreateWindowExA(0, "STATIC", text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFT | SS_NOPREFIX,
                                x, y, size.cx, size.cy, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE)), nullptr);
   SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  SetWindowLongPtrW(label, GWLP_USERDATA, static_cast<LONG_PTR>(colour));
   staticProc = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(label, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TextLabelProc)));
   return label;

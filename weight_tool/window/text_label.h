@@ -8,8 +8,8 @@
 
 namespace paxtrim::window {
 
-// The parent must paint its background on WM_PRINTCLIENT.
-HWND CreateTextLabel(HWND parent, int id, const char* text, int x, int y, HFONT font, COLORREF colour);
+// The parent must paint its background on WM_PRINTCLIENT and set the text colour on WM_CTLCOLORSTATIC.
+HWND CreateTextLabel(HWND parent, int id, const char* text, int x, int y, HFONT font);
 
 // The extent of text in font, plus a margin on the right and bottom.
 SIZE TextSize(HFONT font, const std::string& text, int margin);

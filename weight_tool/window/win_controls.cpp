@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "text_label.h"
+
 namespace paxtrim::window {
 
-void WinLabel::SetCaption(const std::string& caption) { SetWindowTextA(hwnd_, caption.c_str()); }
+// The form often writes a label's text again unchanged; each write is a round trip to the
+// window system and a repaint, so only a changed text goes out.
+void WinLabel::SetCaption(const std::string& caption) {
+  if (LabelText(hwnd_) != caption) SetWindowTextA(hwnd_, caption.c_str());
+}
 
 bool WinSeatToggle::Checked() const { return SendMessageA(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 

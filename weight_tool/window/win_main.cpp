@@ -1,5 +1,4 @@
 #include <windows.h>
-#include <commctrl.h>
 #include <imm.h>
 
 #include "main_window.h"
@@ -7,9 +6,11 @@
 #include "shadow_label.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+  // Nothing is typed into this window: without an input method, the first window and the first
+  // focus need no input-method set-up.
   ImmDisableIME(static_cast<DWORD>(-1));
-  INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
+  // No InitCommonControlsEx: the manifest's Common Controls 6 library loads with the first
+  // standard control; importing it would load it, and the display driver with it, before WinMain.
   paxtrim::window::RegisterSeatToggleClass(instance);
   paxtrim::window::RegisterShadowLabelClass(instance);
   paxtrim::window::RegisterMainWindowClass(instance);

@@ -1,5 +1,7 @@
 #include "window_driver.h"
 
+#include <psapi.h>
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -126,6 +128,19 @@ Session::~Session() {
   }
   CloseHandle(process_.hThread);
   CloseHandle(process_.hProcess);
+}
+
+std::vector<std::string> Session::Modules() const {
+  HMODULE modules[256];
+  DWORD bytes = 0;
+  if (!EnumProcessModules(process_.hProcess, modules, sizeof modules, &bytes)) return {};
+  std::vector<std::string> paths;
+  for (DWORD i = 0; i < bytes / sizeof(HMODULE) && i < 256; ++i) {
+    char path[MAX_PATH * 4];
+    const DWORD length = GetModuleFileNameExA(process_.hProcess, modules[i], path, sizeof path);
+    if (length) paths.emplace_back(path, length);
+  }
+  return paths;
 }
 
 HWND Session::Control(int id) const {

@@ -34,6 +34,8 @@ class Session {
   bool Checked(int seat) const;
   int SliderPosition(int slider) const;
   HWND Focus() const;
+  // Paths of the DLLs the program has loaded.
+  std::vector<std::string> Modules() const;
 
   // Lets the program handle the input sent so far.
   void Settle() const;
