@@ -125,7 +125,7 @@ void ReportRatio(const char* name, const Medians& paxtrim, const Medians& yardst
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 31;
   const std::string folder = Folder();
   const std::string aircraft = argc > 2 ? argv[2] : folder;
   const std::string minimalProgram = folder + "minimal_window.exe";
