@@ -86,8 +86,7 @@ HWND CreateShadowLabel(HWND parent, int id, const char* text, int x, int y, HFON
                        const ShadowLabelColours* colours) {
   const SIZE size = TextSize(font, text, 2 * kOffset);
   HWND label = CreateWindowExA(0, kClassName, text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, x, y, size.cx, size.cy,
-                               parent,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                               parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE)),
                                const_cast<ShadowLabelColours*>(colours));
   SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
