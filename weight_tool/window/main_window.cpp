@@ -206,21 +206,19 @@ void CreateControls(MainWindow& window) {
   for (int i = 0; i < kSeatCount; ++i) {
     const layout::Point at = layout::kSeatTogglePositions[i];
     window.seats[i] = CreateSeatToggle(window.hwnd, IDC_SEAT_FIRST + i, texts::kSeatNames[i], kCenterPanel.x + at.x,
-                                       kCenterPanel.y + at.y, layout::kSeatToggleWidth, layout::kSeatToggleHeight,
-                                       &window.seatPictures[SeatPictureSet(i)]);
+                                       kCenterPanel.y + at.y, layout::kSeatToggleWidth, layout::kSeatToggleHeight);
   }
 
   window.passengerLabel.Attach(CreateTextLabel(window.hwnd, IDC_ANZPGES, texts::kPassengerLayoutCaption,
-                                               kCenterPanel.x + kPassengerLabel.x, kCenterPanel.y + kPassengerLabel.y,
-                                               window.font));
+                                               kCenterPanel.x + kPassengerLabel.x, kCenterPanel.y + kPassengerLabel.y));
   for (int i = 0; i < kBaggageCount; ++i) {
     window.smallLabels[i].Attach(CreateTextLabel(window.hwnd, IDC_SMALL_LABEL_FIRST + i,
                                                  texts::kSmallLabelLayoutCaption, kCenterPanel.x + kSmallLabels[i].x,
-                                                 kCenterPanel.y + kSmallLabels[i].y, window.font));
+                                                 kCenterPanel.y + kSmallLabels[i].y));
     const POINT box = kGroupBoxes[i / 2];
     window.bigLabels[i].Attach(CreateTextLabel(window.hwnd, IDC_BIG_LABEL_FIRST + i,
                                                texts::kBaggageLayoutCaptions[i], kMainPanel.x + box.x + kSliderLeft,
-                                               kMainPanel.y + box.y + kBigLabelTops[i % 2], window.font));
+                                               kMainPanel.y + box.y + kBigLabelTops[i % 2]));
   }
   window.totalLabel.Attach(CreateShadowLabel(window.hwnd, IDC_ANZTOTALW, texts::kTotalLayoutCaption,
                                              kMainPanel.x + kTotalLabel.x, kMainPanel.y + kTotalLabel.y,
@@ -356,9 +354,19 @@ void OnGetMinMaxInfo(MINMAXINFO& info) {
   info.ptMaxTrackSize = info.ptMaxSize;
 }
 
+// The seat pictures a toggle asks for, by its control ID.
+LRESULT OnGetSeatPictures(MainWindow& window, WPARAM id) {
+  const int seat = static_cast<int>(id) - IDC_SEAT_FIRST;
+  if (seat < 0 || seat >= kSeatCount) return 0;
+  return reinterpret_cast<LRESULT>(&window.seatPictures[SeatPictureSet(seat)]);
+}
+
 LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) return OnCreate(hwnd, *reinterpret_cast<CREATESTRUCTA*>(lParam)) ? 0 : -1;
   MainWindow* window = From(hwnd);
+  // Controls ask for these from their creation on, before the form exists.
+  if (window && message == WM_GETFONT) return reinterpret_cast<LRESULT>(window->font);
+  if (window && message == kGetSeatPictures) return OnGetSeatPictures(*window, wParam);
   if (!window || !window->form) return DefWindowProcA(hwnd, message, wParam, lParam);
   switch (message) {
     case WM_DESTROY:

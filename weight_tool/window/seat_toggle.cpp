@@ -10,8 +10,7 @@ constexpr COLORREF kFillColour = RGB(0, 0, 0);
 
 // Window extra bytes.
 constexpr int kStateSlot = 0;
-constexpr int kPicturesSlot = sizeof(LONG_PTR);
-constexpr int kPressedSlot = 2 * sizeof(LONG_PTR);
+constexpr int kPressedSlot = sizeof(LONG_PTR);
 
 LRESULT State(HWND hwnd) { return GetWindowLongPtrA(hwnd, kStateSlot); }
 
@@ -23,7 +22,8 @@ void SetState(HWND hwnd, LRESULT state) {
 }
 
 HBITMAP StatePicture(HWND hwnd) {
-  const auto* pictures = reinterpret_cast<const SeatPictures*>(GetWindowLongPtrA(hwnd, kPicturesSlot));
+  const auto* pictures = reinterpret_cast<const SeatPictures*>(
+      SendMessageA(GetParent(hwnd), kGetSeatPictures, static_cast<WPARAM>(GetDlgCtrlID(hwnd)), 0));
   if (!pictures) return nullptr;
   switch (State(hwnd)) {
     case BST_CHECKED: return pictures->checked;
@@ -63,11 +63,6 @@ LRESULT CALLBACK SeatToggleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     return 0;
   }
   switch (message) {
-    case WM_NCCREATE: {
-      const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-      SetWindowLongPtrA(hwnd, kPicturesSlot, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-      break;
-    }
     case BM_GETCHECK:
       return State(hwnd);
     case BM_SETCHECK:
@@ -109,18 +104,16 @@ LRESULT CALLBACK SeatToggleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 void RegisterSeatToggleClass(HINSTANCE instance) {
   WNDCLASSA wc = {};
   wc.lpfnWndProc = SeatToggleProc;
-  wc.cbWndExtra = 3 * sizeof(LONG_PTR);
+  wc.cbWndExtra = 2 * sizeof(LONG_PTR);
   wc.hInstance = instance;
   wc.lpszClassName = kClassName;
   RegisterClassA(&wc);
 }
 
-HWND CreateSeatToggle(HWND parent, int id, const char* name, int x, int y, int width, int height,
-                      const SeatPictures* pictures) {
+HWND CreateSeatToggle(HWND parent, int id, const char* name, int x, int y, int width, int height) {
   return CreateWindowExA(0, kClassName, name, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, x, y, width,
                          height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                         reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE)),
-                         const_cast<SeatPictures*>(pictures));
+                         reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE)), nullptr);
 }
 
 }  // namespace paxtrim::window

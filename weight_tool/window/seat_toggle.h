@@ -11,11 +11,14 @@ struct SeatPictures {
   HBITMAP grayed;
 };
 
+// A toggle asks its parent for its pictures when it paints, as a static control asks for its
+// colours: wParam is the toggle's control ID, the answer a const SeatPictures* (null: none).
+constexpr UINT kGetSeatPictures = WM_APP + 1;
+
 // The window text is the seat's name, for screen readers; it is not drawn.
 // Answers BM_GETCHECK and BM_SETCHECK; a click or Space flips the state, sends
 // BN_CLICKED to the parent, then takes the focus. BM_SETCHECK notifies nobody.
 void RegisterSeatToggleClass(HINSTANCE instance);
-HWND CreateSeatToggle(HWND parent, int id, const char* name, int x, int y, int width, int height,
-                      const SeatPictures* pictures);
+HWND CreateSeatToggle(HWND parent, int id, const char* name, int x, int y, int width, int height);
 
 }  // namespace paxtrim::window

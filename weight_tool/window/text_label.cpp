@@ -24,6 +24,11 @@ WNDPROC staticProc = nullptr;
 
 LRESULT CALLBACK TextLabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (HandlePaintMessage(hwnd, message, wParam, [hwnd](HDC dc, const RECT&) { Draw(hwnd, dc); })) return 0;
+  if (message == WM_GETFONT) {
+    // No WM_SETFONT at creation: the static control would store the font at a cost per label.
+    const LRESULT own = CallWindowProcW(staticProc, hwnd, message, wParam, lParam);
+    return own ? own : SendMessageW(GetParent(hwnd), WM_GETFONT, 0, 0);
+  }
   if (message == WM_SETTEXT) {
     // The static control would paint at once with its own brush; store the text plainly,
     // then redraw over the parent's background.
@@ -73,13 +78,12 @@ void SizeWindowToText(HWND hwnd, HFONT font, int margin) {
   SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE);
 }
 
-HWND CreateTextLabel(HWND parent, int id, const char* text, int x, int y, HFONT font) {
+HWND CreateTextLabel(HWND parent, int id, const char* text, int x, int y) {
   // Created at its final size: each later resize costs a round of window messages.
-  const SIZE size = TextSize(font, text, 0);
+  const SIZE size = TextSize(reinterpret_cast<HFONT>(SendMessageW(parent, WM_GETFONT, 0, 0)), text, 0);
   HWND label = CreateWindowExA(0, "STATIC", text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFT | SS_NOPREFIX,
                                x, y, size.cx, size.cy, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE)), nullptr);
-  SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   staticProc = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(label, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TextLabelProc)));
   return label;

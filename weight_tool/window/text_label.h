@@ -8,8 +8,9 @@
 
 namespace paxtrim::window {
 
-// The parent must paint its background on WM_PRINTCLIENT and set the text colour on WM_CTLCOLORSTATIC.
-HWND CreateTextLabel(HWND parent, int id, const char* text, int x, int y, HFONT font);
+// The parent must paint its background on WM_PRINTCLIENT, set the text colour on WM_CTLCOLORSTATIC
+// and answer WM_GETFONT: a label given no font of its own writes in its parent's, as in a dialog.
+HWND CreateTextLabel(HWND parent, int id, const char* text, int x, int y);
 
 // The extent of text in font, plus a margin on the right and bottom.
 SIZE TextSize(HFONT font, const std::string& text, int margin);
