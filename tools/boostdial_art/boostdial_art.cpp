@@ -4,13 +4,14 @@
 #include <cstring>
 
 #include "artwork.h"
+#include "cairo_canvas.h"
 
 using namespace boostdial_art;
 
 namespace {
 
 gaugebitmap::IndexedBitmap DrawFace(std::vector<bool>* transparent) {
-  dial_art::Canvas canvas(kFaceSize, kFaceSize, CAIRO_FORMAT_RGB24);
+  cairo_canvas::Canvas canvas(kFaceSize, kFaceSize, CAIRO_FORMAT_RGB24);
   DrawManifoldFace(canvas.cr());
   cairo_surface_flush(canvas.surface());
   const unsigned char* data = cairo_image_surface_get_data(canvas.surface());

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "cairo_canvas.h"
 #include "dial_art.h"
 #include "meter_face.h"
 
@@ -69,7 +70,7 @@ void Mark(cairo_t* cr, double degrees, double r0, double r1, double width) {
 
 void UseFont(cairo_t* cr, double size) {
   dial_art::UseBoldFont(cr, size);
-  dial_art::UnhintedGlyphs(cr);
+  cairo_canvas::UnhintedGlyphs(cr);
 }
 
 // Text whose ink is centred on (cx, cy). Filled as a path: shown glyphs would

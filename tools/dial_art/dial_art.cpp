@@ -5,20 +5,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cairo_canvas.h"
+
 namespace dial_art {
 
-Canvas::Canvas(int width, int height, cairo_format_t format)
-    : width_(width),
-      height_(height),
-      surface_(cairo_image_surface_create(format, width, height)),
-      cr_(cairo_create(surface_)) {
-  cairo_set_antialias(cr_, CAIRO_ANTIALIAS_GRAY);
-}
-
-Canvas::~Canvas() {
-  cairo_destroy(cr_);
-  cairo_surface_destroy(surface_);
-}
+using cairo_canvas::Canvas;
 
 namespace {
 
@@ -59,15 +50,6 @@ gaugebitmap::IndexedBitmap Draw(int width, int height, void (*draw)(cairo_t*), c
 void UseBoldFont(cairo_t* cr, double size, const char* family) {
   cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, size);
-}
-
-void UnhintedGlyphs(cairo_t* cr) {
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  cairo_set_font_options(cr, options);
-  cairo_font_options_destroy(options);
 }
 
 void MoveToCentre(cairo_t* cr, const char* text, double cx, double cy) {

@@ -1,5 +1,5 @@
-// What the gauges' artwork programs share: a Cairo canvas, its pixels finished
-// into a palettised bitmap, bold lettering, and the checked write of the file.
+// What the gauges' artwork programs share: a canvas's pixels finished into a
+// palettised bitmap, bold lettering, and the checked write of the file.
 #pragma once
 
 #include <cairo.h>
@@ -13,26 +13,6 @@ namespace dial_art {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// A Cairo image surface and its context, antialiased in grey.
-class Canvas {
- public:
-  Canvas(int width, int height, cairo_format_t format = CAIRO_FORMAT_ARGB32);
-  ~Canvas();
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
-
-  cairo_t* cr() const { return cr_; }
-  cairo_surface_t* surface() const { return surface_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
-
- private:
-  int width_;
-  int height_;
-  cairo_surface_t* surface_;
-  cairo_t* cr_;
-};
-
 // `draw` on a fresh ARGB canvas, in `palette`'s colours. Pixels less than half
 // covered get `transparent_ground` in `mask` (pure black where true); the rest
 // keep their colour, unpremultiplied.
@@ -41,8 +21,6 @@ gaugebitmap::IndexedBitmap Draw(int width, int height, void (*draw)(cairo_t*), c
 
 // Bold lettering of `family` at `size`.
 void UseBoldFont(cairo_t* cr, double size, const char* family = "DejaVu Sans");
-// Glyphs as designed, not fitted to the pixels: grey antialiasing, no hinting.
-void UnhintedGlyphs(cairo_t* cr);
 // Moves to where `text` starts for its ink to be centred on (cx, cy).
 void MoveToCentre(cairo_t* cr, const char* text, double cx, double cy);
 

@@ -102,7 +102,7 @@ RgbImage DrawBanner() {
   DrawEmblem(cr);
   DrawTitle(cr);
   DrawBand(cr);
-  return canvas.ToRgb();
+  return ToRgb(canvas);
 }
 
 }  // namespace paxtrim::art

@@ -346,10 +346,10 @@ RgbImage DrawCabin() {
     const RgbImage seat = DrawSeat(plan.kind).empty;
     for (int i = 0; i < plan.toggle_count; ++i) {
       const layout::Point box = SeatBoxOnCabin(plan.toggles[i]);
-      canvas.Paste(seat, box.x, box.y);
+      Paste(canvas, seat, box.x, box.y);
     }
   }
-  return canvas.ToRgb();
+  return ToRgb(canvas);
 }
 
 }  // namespace paxtrim::art

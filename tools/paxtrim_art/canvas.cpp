@@ -44,25 +44,14 @@ cairo_font_face_t* LoadFace(Face which) {
 
 }  // namespace
 
-Canvas::Canvas(int width, int height)
-    : width_(width),
-      height_(height),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-      cr_(cairo_create(surface_)) {}
-
-Canvas::~Canvas() {
-  cairo_destroy(cr_);
-  cairo_surface_destroy(surface_);
-}
-
-RgbImage Canvas::ToRgb() const {
-  cairo_surface_flush(surface_);
-  const unsigned char* data = cairo_image_surface_get_data(surface_);
-  const int stride = cairo_image_surface_get_stride(surface_);
-  RgbImage out(width_, height_);
-  for (int y = 0; y < height_; ++y) {
+RgbImage ToRgb(const Canvas& canvas) {
+  cairo_surface_flush(canvas.surface());
+  const unsigned char* data = cairo_image_surface_get_data(canvas.surface());
+  const int stride = cairo_image_surface_get_stride(canvas.surface());
+  RgbImage out(canvas.width(), canvas.height());
+  for (int y = 0; y < canvas.height(); ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int x = 0; x < width_; ++x) {
+    for (int x = 0; x < canvas.width(); ++x) {
       const std::uint32_t p = row[x];
       out.at(x, y) = Rgb{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
                          static_cast<std::uint8_t>(p)};
@@ -71,22 +60,22 @@ RgbImage Canvas::ToRgb() const {
   return out;
 }
 
-std::vector<bool> Canvas::Coverage() const {
-  cairo_surface_flush(surface_);
-  const unsigned char* data = cairo_image_surface_get_data(surface_);
-  const int stride = cairo_image_surface_get_stride(surface_);
+std::vector<bool> Coverage(const Canvas& canvas) {
+  cairo_surface_flush(canvas.surface());
+  const unsigned char* data = cairo_image_surface_get_data(canvas.surface());
+  const int stride = cairo_image_surface_get_stride(canvas.surface());
   std::vector<bool> out;
-  for (int y = 0; y < height_; ++y) {
+  for (int y = 0; y < canvas.height(); ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int x = 0; x < width_; ++x) out.push_back((row[x] >> 24) >= 128);
+    for (int x = 0; x < canvas.width(); ++x) out.push_back((row[x] >> 24) >= 128);
   }
   return out;
 }
 
-void Canvas::Paste(const RgbImage& image, int left, int top) {
-  cairo_surface_flush(surface_);
-  unsigned char* data = cairo_image_surface_get_data(surface_);
-  const int stride = cairo_image_surface_get_stride(surface_);
+void Paste(Canvas& canvas, const RgbImage& image, int left, int top) {
+  cairo_surface_flush(canvas.surface());
+  unsigned char* data = cairo_image_surface_get_data(canvas.surface());
+  const int stride = cairo_image_surface_get_stride(canvas.surface());
   for (int y = 0; y < image.height; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(top + y) * stride);
     for (int x = 0; x < image.width; ++x) {
@@ -94,18 +83,13 @@ void Canvas::Paste(const RgbImage& image, int left, int top) {
       row[left + x] = 0xFF000000u | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
     }
   }
-  cairo_surface_mark_dirty(surface_);
+  cairo_surface_mark_dirty(canvas.surface());
 }
 
 void UseFont(cairo_t* cr, Face face, double size) {
   cairo_set_font_face(cr, LoadFace(face));
   cairo_set_font_size(cr, size);
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  cairo_set_font_options(cr, options);
-  cairo_font_options_destroy(options);
+  cairo_canvas::UnhintedGlyphs(cr);
 }
 
 void ReleaseFonts() {

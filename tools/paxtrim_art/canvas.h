@@ -5,36 +5,21 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
+#include "cairo_canvas.h"
 #include "picture_files.h"
 
 namespace paxtrim::art {
 
-class Canvas {
- public:
-  Canvas(int width, int height);
-  ~Canvas();
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
+using Canvas = cairo_canvas::Canvas;
 
-  cairo_t* cr() const { return cr_; }
-  cairo_surface_t* surface() const { return surface_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
-
-  // Colours as drawn; transparent parts come out black.
-  RgbImage ToRgb() const;
-  // Per pixel: alpha at least half.
-  std::vector<bool> Coverage() const;
-  // Replaces a rectangle with the pixels of `image`.
-  void Paste(const RgbImage& image, int left, int top);
-
- private:
-  int width_;
-  int height_;
-  cairo_surface_t* surface_;
-  cairo_t* cr_;
-};
+// Colours as drawn; transparent parts come out black.
+RgbImage ToRgb(const Canvas& canvas);
+// Per pixel: alpha at least half.
+std::vector<bool> Coverage(const Canvas& canvas);
+// Replaces a rectangle of the canvas with the pixels of `image`.
+void Paste(Canvas& canvas, const RgbImage& image, int left, int top);
 
 enum class Face { kSans, kSansBold, kSansCondensedBold };
 

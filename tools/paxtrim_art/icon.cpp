@@ -63,7 +63,7 @@ Icon DrawIcon() {
   cairo_stroke(cr);
 
   Icon icon;
-  icon.opaque = canvas.Coverage();
+  icon.opaque = Coverage(canvas);
   // Unpremultiplied colours, so the anti-aliased edge keeps its own hue.
   cairo_surface_flush(canvas.surface());
   const unsigned char* data = cairo_image_surface_get_data(canvas.surface());
@@ -98,7 +98,7 @@ RgbImage DrawGrayedSeat() {
   cairo_move_to(cr, (kGrayedWidth - ext.width) / 2 - ext.x_bearing, (kGrayedHeight - ext.height) / 2 - ext.y_bearing);
   SetRgb(cr, 210, 212, 218);
   cairo_show_text(cr, "?");
-  return canvas.ToRgb();
+  return ToRgb(canvas);
 }
 
 }  // namespace paxtrim::art

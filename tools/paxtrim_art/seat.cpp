@@ -194,7 +194,7 @@ RgbImage Render(SeatKind kind, bool taken) {
   cairo_paint(cr);
   DrawEmptySeat(cr, StyleOf(kind));
   if (taken) DrawPerson(cr, OutfitOf(kind));
-  return canvas.ToRgb();
+  return ToRgb(canvas);
 }
 
 }  // namespace
