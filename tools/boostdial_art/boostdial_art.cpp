@@ -1,7 +1,6 @@
 // Draws the artwork of the boostdial gauge with Cairo and writes it as
 // palettised bitmaps: boostdial_art OUTDIR
 #include <cstdio>
-#include <cstring>
 
 #include "artwork.h"
 #include "cairo_canvas.h"
@@ -13,16 +12,13 @@ namespace {
 gaugebitmap::IndexedBitmap DrawFace(std::vector<bool>* transparent) {
   cairo_canvas::Canvas canvas(kFaceSize, kFaceSize, CAIRO_FORMAT_RGB24);
   DrawManifoldFace(canvas.cr());
-  cairo_surface_flush(canvas.surface());
-  const unsigned char* data = cairo_image_surface_get_data(canvas.surface());
-  const int stride = cairo_image_surface_get_stride(canvas.surface());
-  std::vector<gaugebitmap::Rgb> rgb(static_cast<std::size_t>(kFaceSize) * kFaceSize);
+  const std::vector<std::uint32_t> pixels = canvas.Pixels();
+  std::vector<gaugebitmap::Rgb> rgb(pixels.size());
   transparent->assign(rgb.size(), false);
   for (int y = 0; y < kFaceSize; ++y) {
     for (int x = 0; x < kFaceSize; ++x) {
-      std::uint32_t px;
-      std::memcpy(&px, data + y * stride + 4 * x, 4);
       const std::size_t i = static_cast<std::size_t>(y) * kFaceSize + x;
+      const std::uint32_t px = pixels[i];
       rgb[i] = {std::uint8_t(px >> 16), std::uint8_t(px >> 8), std::uint8_t(px)};
       (*transparent)[i] = OutsideBezel(x, y);
     }

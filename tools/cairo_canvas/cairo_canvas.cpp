@@ -1,5 +1,7 @@
 #include "cairo_canvas.h"
 
+#include <cstring>
+
 namespace cairo_canvas {
 
 Canvas::Canvas(int width, int height, cairo_format_t format)
@@ -13,6 +15,18 @@ Canvas::Canvas(int width, int height, cairo_format_t format)
 Canvas::~Canvas() {
   cairo_destroy(cr_);
   cairo_surface_destroy(surface_);
+}
+
+std::vector<std::uint32_t> Canvas::Pixels() const {
+  cairo_surface_flush(surface_);
+  const unsigned char* data = cairo_image_surface_get_data(surface_);
+  const int stride = cairo_image_surface_get_stride(surface_);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width_) * height_);
+  for (int y = 0; y < height_; ++y) {
+    std::memcpy(&pixels[static_cast<std::size_t>(y) * width_], data + static_cast<std::ptrdiff_t>(y) * stride,
+                static_cast<std::size_t>(width_) * 4);
+  }
+  return pixels;
 }
 
 void UnhintedGlyphs(cairo_t* cr) {

@@ -3,6 +3,9 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace cairo_canvas {
 
 // An image surface and its context, antialiased in grey.
@@ -17,6 +20,8 @@ class Canvas {
   cairo_surface_t* surface() const { return surface_; }
   int width() const { return width_; }
   int height() const { return height_; }
+  // What is drawn so far, one ARGB word per pixel (premultiplied, as Cairo keeps it), row by row.
+  std::vector<std::uint32_t> Pixels() const;
 
  private:
   int width_;

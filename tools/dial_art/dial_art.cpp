@@ -3,7 +3,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdio>
-#include <cstring>
 
 #include "cairo_canvas.h"
 
@@ -15,27 +14,20 @@ namespace {
 
 gaugebitmap::IndexedBitmap Finish(const Canvas& canvas, const gaugebitmap::Palette& palette,
                                   bool transparent_ground, std::vector<bool>* mask) {
-  cairo_surface_flush(canvas.surface());
-  const unsigned char* data = cairo_image_surface_get_data(canvas.surface());
-  const int stride = cairo_image_surface_get_stride(canvas.surface());
-  const int width = canvas.width(), height = canvas.height();
-  std::vector<gaugebitmap::Rgb> rgb(static_cast<std::size_t>(width) * height);
+  const std::vector<std::uint32_t> pixels = canvas.Pixels();
+  std::vector<gaugebitmap::Rgb> rgb(pixels.size());
   mask->assign(rgb.size(), false);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      std::uint32_t px;
-      std::memcpy(&px, data + y * stride + 4 * x, 4);
-      const unsigned a = px >> 24;
-      const std::size_t i = static_cast<std::size_t>(y) * width + x;
-      if (a < 128) {
-        (*mask)[i] = transparent_ground;
-        continue;
-      }
-      auto unmul = [a](unsigned v) { return static_cast<std::uint8_t>((v * 255 + a / 2) / a); };
-      rgb[i] = {unmul((px >> 16) & 0xff), unmul((px >> 8) & 0xff), unmul(px & 0xff)};
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    const std::uint32_t px = pixels[i];
+    const unsigned a = px >> 24;
+    if (a < 128) {
+      (*mask)[i] = transparent_ground;
+      continue;
     }
+    auto unmul = [a](unsigned v) { return static_cast<std::uint8_t>((v * 255 + a / 2) / a); };
+    rgb[i] = {unmul((px >> 16) & 0xff), unmul((px >> 8) & 0xff), unmul(px & 0xff)};
   }
-  return gaugebitmap::Quantize(width, height, rgb, *mask, palette);
+  return gaugebitmap::Quantize(canvas.width(), canvas.height(), rgb, *mask, palette);
 }
 
 }  // namespace

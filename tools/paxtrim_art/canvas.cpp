@@ -45,14 +45,11 @@ cairo_font_face_t* LoadFace(Face which) {
 }  // namespace
 
 RgbImage ToRgb(const Canvas& canvas) {
-  cairo_surface_flush(canvas.surface());
-  const unsigned char* data = cairo_image_surface_get_data(canvas.surface());
-  const int stride = cairo_image_surface_get_stride(canvas.surface());
+  const std::vector<std::uint32_t> pixels = canvas.Pixels();
   RgbImage out(canvas.width(), canvas.height());
   for (int y = 0; y < canvas.height(); ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     for (int x = 0; x < canvas.width(); ++x) {
-      const std::uint32_t p = row[x];
+      const std::uint32_t p = pixels[static_cast<std::size_t>(y) * canvas.width() + x];
       out.at(x, y) = Rgb{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
                          static_cast<std::uint8_t>(p)};
     }
@@ -61,14 +58,8 @@ RgbImage ToRgb(const Canvas& canvas) {
 }
 
 std::vector<bool> Coverage(const Canvas& canvas) {
-  cairo_surface_flush(canvas.surface());
-  const unsigned char* data = cairo_image_surface_get_data(canvas.surface());
-  const int stride = cairo_image_surface_get_stride(canvas.surface());
   std::vector<bool> out;
-  for (int y = 0; y < canvas.height(); ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int x = 0; x < canvas.width(); ++x) out.push_back((row[x] >> 24) >= 128);
-  }
+  for (const std::uint32_t p : canvas.Pixels()) out.push_back((p >> 24) >= 128);
   return out;
 }
 
