@@ -20,24 +20,45 @@ std::string ConfigPath(const std::string& workingDirectory) {
   return workingDirectory + "\\" + texts::kConfigFileName;
 }
 
+// A file that cannot be read, whatever the reason (memory too), reads as no file.
 StationWeights LoadStationWeights(const std::string& path) {
-  ConfigFileContents contents = ReadConfigFile(path);
-  const IniFile ini(std::move(contents.bytes));  // empty unless read
   StationWeights weights{};
-  for (int i = 0; i < kStationCount; ++i) weights[i] = ini.ReadInteger(texts::kToolSection, WeightKey(i), 0);
+  try {
+    ConfigFileContents contents = ReadConfigFile(path);
+    const IniFile ini(std::move(contents.bytes));  // empty unless read
+    for (int i = 0; i < kStationCount; ++i) weights[i] = ini.ReadInteger(texts::kToolSection, WeightKey(i), 0);
+  } catch (const std::exception&) {
+    weights = {};
+  }
   return weights;
 }
 
-void SaveStationWeights(const std::string& path, const StationWeights& weights, const StationTails& tails) {
+namespace {
+
+bool TrySave(const std::string& path, const StationWeights& weights, const StationTails& tails) {
   ConfigFileContents contents = ReadConfigFile(path);
   // A file that exists but cannot be read cannot be kept intact.
-  if (contents.status == ConfigFileContents::Status::kUnreadable) throw ConfigWriteError(path);
+  if (contents.status == ConfigFileContents::Status::kUnreadable) return false;
   IniFile ini(std::move(contents.bytes));
+  if (!ini.Editable()) return false;
   for (int i = 0; i < kStationCount; ++i) {
     ini.WriteString(texts::kStationSection, StationKey(i), "\"" + std::to_string(weights[i]) + tails[i]);
     ini.WriteInteger(texts::kToolSection, WeightKey(i), weights[i]);
   }
-  if (!ReplaceConfigFile(path, ini.Text())) throw ConfigWriteError(path);
+  return ReplaceConfigFile(path, ini.Pieces());
+}
+
+}  // namespace
+
+// Every failure, memory and size included, is the tool's own error and leaves the file as it was.
+void SaveStationWeights(const std::string& path, const StationWeights& weights, const StationTails& tails) {
+  bool saved = false;
+  try {
+    saved = TrySave(path, weights, tails);
+  } catch (const std::exception&) {
+    saved = false;
+  }
+  if (!saved) throw ConfigWriteError(path);
 }
 
 }  // namespace paxtrim

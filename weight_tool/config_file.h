@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace paxtrim {
 
@@ -12,11 +14,16 @@ struct ConfigFileContents {
   std::string bytes;
 };
 
+// Paths are UTF-8.
 ConfigFileContents ReadConfigFile(const std::string& path);
 
-// Writes the bytes to a new file beside the target (a link's target is followed), flushes it
-// and moves it over the target. A read-only target is refused. On failure the target is
-// untouched and no new file is left behind. Keeps the target's permissions and attributes.
-bool ReplaceConfigFile(const std::string& path, const std::string& bytes);
+// Writes the pieces one after another to a new file beside the target (a link's target is
+// followed, also a link to no file yet), flushes it and moves it over the target. The new
+// file has one name per target, "<target>.paxtrim-save", so a save that died is cleaned up
+// by the next. A read-only target is refused. On failure the target is untouched and no new
+// file is left behind. Keeps the target's permissions and attributes.
+bool ReplaceConfigFile(const std::string& path, const std::vector<std::string_view>& pieces);
+
+inline constexpr char kSaveFileSuffix[] = ".paxtrim-save";
 
 }  // namespace paxtrim

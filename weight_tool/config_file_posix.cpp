@@ -1,9 +1,11 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <exception>
 #include <string>
 
 #include "config_file.h"
@@ -38,7 +40,7 @@ bool FollowLinks(std::string& path) {
   return false;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
@@ -47,6 +49,21 @@ bool WriteAll(int fd, const std::string& bytes) {
     done += static_cast<std::size_t>(n);
   }
   return true;
+}
+
+// The save file of the target, held for this save alone: a second save at the same moment is
+// refused rather than let to write into the same file.
+int OpenSaveFile(const std::string& temp) {
+  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  struct stat held, named;
+  // Once locked, the name must still lead to this file: a save that has just finished moved it.
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0 || fstat(fd, &held) != 0 || lstat(temp.c_str(), &named) != 0 ||
+      held.st_dev != named.st_dev || held.st_ino != named.st_ino || ftruncate(fd, 0) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
 }
 
 }  // namespace
@@ -62,7 +79,7 @@ ConfigFileContents ReadConfigFile(const std::string& windowsPath) {
   }
   contents.status = ConfigFileContents::Status::kUnreadable;
   struct stat st;
-  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) try {
     // Read straight into the string; a file that grows meanwhile is read to its end.
     std::size_t size = 0;
     contents.bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
@@ -77,13 +94,15 @@ ConfigFileContents ReadConfigFile(const std::string& windowsPath) {
       size += static_cast<std::size_t>(n);
     }
     contents.bytes.resize(size);
+  } catch (const std::exception&) {
+    contents.status = ConfigFileContents::Status::kUnreadable;  // too big for memory
   }
   close(fd);
   if (contents.status != ConfigFileContents::Status::kRead) contents.bytes.clear();
   return contents;
 }
 
-bool ReplaceConfigFile(const std::string& windowsPath, const std::string& bytes) {
+bool ReplaceConfigFile(const std::string& windowsPath, const std::vector<std::string_view>& pieces) {
   std::string target = NativePath(windowsPath);
   if (!FollowLinks(target)) return false;
 
@@ -97,11 +116,12 @@ bool ReplaceConfigFile(const std::string& windowsPath, const std::string& bytes)
     return false;
   }
 
-  std::string temp = DirectoryOf(target) + "/.paxtrim-XXXXXX";
-  const int fd = mkstemp(temp.data());
+  const std::string temp = target + kSaveFileSuffix;
+  const int fd = OpenSaveFile(temp);
   if (fd < 0) return false;
 
-  bool ok = WriteAll(fd, bytes);
+  bool ok = true;
+  for (std::string_view piece : pieces) ok = ok && WriteAll(fd, piece);
   if (exists) {
     ok = ok && fchmod(fd, st.st_mode & 07777) == 0;
     if (ok && geteuid() == 0) ok = fchown(fd, st.st_uid, st.st_gid) == 0;
@@ -111,12 +131,11 @@ bool ReplaceConfigFile(const std::string& windowsPath, const std::string& bytes)
     ok = ok && fchmod(fd, 0666 & ~mask) == 0;
   }
   ok = ok && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
+  // Moved while still held, so no other save can have opened it in between.
   ok = ok && rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    unlink(temp.c_str());
-    return false;
-  }
+  if (!ok) unlink(temp.c_str());
+  ok = close(fd) == 0 && ok;
+  if (!ok) return false;
   const int dir = open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     fsync(dir);

@@ -1,5 +1,6 @@
 #include "ini_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace paxtrim {
@@ -8,48 +9,223 @@ namespace {
 constexpr std::size_t npos = std::string_view::npos;
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Without surrounding blanks and tabs.
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+// Never inside a line: CR and LF end it.
+template <typename Unit>
+bool IsBlank(Unit c) {
+  return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == 0x1A;
+}
+template <typename Unit>
+bool IsBreak(Unit c) {
+  return c == '\r' || c == '\n';
+}
+
+std::string_view TrimAscii(std::string_view s) {
+  while (!s.empty() && (IsBlank(s.front()) || IsBreak(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && (IsBlank(s.back()) || IsBreak(s.back()))) s.remove_suffix(1);
   return s;
 }
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+// The decoded text of one file and the platform's reading of it.
+template <typename Unit>
+class Scanner {
+ public:
+  using View = std::basic_string_view<Unit>;
 
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  return true;
+  Scanner(View text, std::size_t start) : t_(text), start_(start) {}
+
+  struct KeyLine {
+    std::size_t begin = 0, textEnd = 0;
+    View text;  // trimmed
+  };
+
+  // The line ends at the first CR or LF.
+  std::size_t LineEnd(std::size_t i) const {
+    while (i < t_.size() && !IsBreak(t_[i])) ++i;
+    return i;
+  }
+
+  // Past the line end at i; a run of CRs before an LF counts as one line end with it.
+  std::size_t NextLine(std::size_t i) const {
+    if (i >= t_.size()) return i;
+    if (t_[i] == '\n') return i + 1;
+    std::size_t j = i;
+    while (j < t_.size() && t_[j] == '\r') ++j;
+    return (j < t_.size() && t_[j] == '\n') ? j + 1 : i + 1;
+  }
+
+  static View Trim(View s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+  }
+
+  // A name ends at a NUL.
+  static View Cut(View s) {
+    for (std::size_t i = 0; i < s.size(); ++i)
+      if (s[i] == 0) return s.substr(0, i);
+    return s;
+  }
+
+  static bool SameName(View name, std::string_view ascii) {
+    if (name.size() != ascii.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      const auto c = static_cast<std::uint32_t>(name[i]);
+      if (c > 0x7F || LowerAscii(static_cast<char>(c)) != LowerAscii(ascii[i])) return false;
+    }
+    return true;
+  }
+
+  // Within a line's trimmed text: a header runs from "[" to the last "]".
+  static std::optional<View> HeaderName(View trimmed) {
+    if (trimmed.size() < 2 || trimmed.front() != '[') return std::nullopt;
+    std::size_t close = trimmed.size() - 1;
+    while (close > 0 && trimmed[close] != ']') --close;
+    if (close == 0) return std::nullopt;
+    return Cut(Trim(trimmed.substr(1, close - 1)));
+  }
+
+  // The first section of each name, in one pass over the text.
+  void FindSections(const std::vector<std::string_view>& names,
+                    std::vector<std::optional<IniFile::SectionSpan>>& found) const {
+    found.assign(names.size(), std::nullopt);
+    std::size_t missing = names.size(), open = 0;
+    std::size_t pos = start_;
+    while (missing > 0 || open > 0) {
+      const std::size_t b = FindBracket(pos);
+      if (b == npos) break;
+      std::size_t lineStart = b;
+      while (lineStart > start_ && IsBlank(t_[lineStart - 1])) --lineStart;
+      if (lineStart > start_ && !IsBreak(t_[lineStart - 1])) {
+        pos = b + 1;
+        continue;
+      }
+      const std::size_t end = LineEnd(b);
+      pos = end;
+      const auto name = HeaderName(Trim(t_.substr(b, end - b)));
+      if (!name) continue;
+      for (auto& f : found)
+        if (f && f->end == npos) f->end = lineStart, --open;
+      for (std::size_t n = 0; n < names.size(); ++n)
+        if (!found[n] && SameName(*name, names[n])) {
+          found[n] = IniFile::SectionSpan{lineStart, NextLine(end), npos};
+          --missing, ++open;
+        }
+    }
+    for (auto& f : found)
+      if (f && f->end == npos) f->end = t_.size();
+  }
+
+  // The first line of the key in the section; insertAt is just past its last line that is not blank.
+  std::optional<KeyLine> FindKey(const IniFile::SectionSpan& s, std::string_view key,
+                                 std::size_t* insertAt) const {
+    std::optional<KeyLine> found;
+    if (insertAt) *insertAt = s.body;
+    for (std::size_t i = s.body; i < s.end;) {
+      const std::size_t end = LineEnd(i), next = NextLine(end);
+      const View text = Trim(t_.substr(i, end - i));
+      if (!text.empty()) {
+        if (!found && SameName(Cut(Trim(text.substr(0, text.find('=')))), key)) {
+          found = KeyLine{i, end, text};
+          if (!insertAt) break;
+        }
+        if (insertAt) *insertAt = next;
+      }
+      i = next;
+    }
+    return found;
+  }
+
+  // The value as read: trimmed, cut at a NUL, one pair of quotes removed; none without "=".
+  static std::optional<View> ValueOf(View line) {
+    const std::size_t eq = line.find('=');
+    if (eq == npos) return std::nullopt;
+    View v = Cut(Trim(line.substr(eq + 1)));
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+      v = v.substr(1, v.size() - 2);
+    return v.substr(0, IniFile::kMaxValueLength);
+  }
+
+  // The line end the file uses first; CRLF for a file without one.
+  std::string_view Eol() const {
+    const std::size_t i = LineEnd(start_);
+    if (i == t_.size() || t_[i] == '\n') return i == t_.size() ? "\r\n" : "\n";
+    return NextLine(i) > i + 1 ? "\r\n" : "\r";
+  }
+
+  bool EndsOpen() const { return t_.size() > start_ && !IsBreak(t_.back()); }
+
+  // Whether the last line of the text is blank (an empty text counts as one).
+  bool EndsWithBlankLine() const {
+    std::size_t p = t_.size();
+    if (p == start_) return true;
+    if (!IsBreak(t_[p - 1])) return false;
+    if (t_[--p] == '\n')
+      while (p > start_ && t_[p - 1] == '\r') --p;
+    while (p > start_ && IsBlank(t_[p - 1])) --p;
+    return p == start_ || IsBreak(t_[p - 1]);
+  }
+
+  std::size_t Size() const { return t_.size(); }
+
+ private:
+  std::size_t FindBracket(std::size_t pos) const {
+    if constexpr (sizeof(Unit) == 1) {
+      const void* p = pos < t_.size() ? std::memchr(t_.data() + pos, '[', t_.size() - pos) : nullptr;
+      return p ? static_cast<std::size_t>(static_cast<const Unit*>(p) - t_.data()) : npos;
+    } else {
+      return t_.find(Unit('['), pos);
+    }
+  }
+
+  View t_;
+  std::size_t start_;
+};
+
+void AppendUtf8(std::string& out, std::uint32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
 }
 
-std::string LowerName(std::string_view name) {
-  std::string lower(name);
-  for (char& c : lower) c = LowerAscii(c);
-  return lower;
+std::string ToBytes(std::string_view v) { return std::string(v); }
+
+// A lone surrogate becomes U+FFFD.
+std::string ToBytes(std::u16string_view v) {
+  std::string out;
+  out.reserve(v.size());
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    std::uint32_t c = v[i];
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < v.size() && v[i + 1] >= 0xDC00 && v[i + 1] < 0xE000)
+      c = 0x10000 + ((c - 0xD800) << 10) + (v[++i] - 0xDC00);
+    else if (c >= 0xD800 && c < 0xE000)
+      c = 0xFFFD;
+    AppendUtf8(out, c);
+  }
+  return out;
 }
 
-// The name of a "[name]" line, if the line is a section header.
-std::optional<std::string_view> HeaderName(std::string_view line) {
-  line = Trim(line);
-  if (line.empty() || line.front() != '[') return std::nullopt;
-  const std::size_t close = line.find(']');
-  if (close == npos) return std::nullopt;
-  return Trim(line.substr(1, close - 1));
+template <typename Unit>
+std::string ReadValue(const Scanner<Unit>& scan, const std::optional<IniFile::SectionSpan>& section,
+                      std::string_view key, std::string_view defaultValue) {
+  if (!section) return std::string(defaultValue);
+  const auto line = scan.FindKey(*section, key, nullptr);
+  const auto value = line ? Scanner<Unit>::ValueOf(line->text) : std::nullopt;
+  return value ? ToBytes(*value) : std::string(defaultValue);
 }
-
-// The key of a "key=value" line; empty when the line has none.
-std::string_view KeyOf(std::string_view line) {
-  const std::size_t eq = line.find('=');
-  return eq == npos ? std::string_view() : Trim(line.substr(0, eq));
-}
-
-std::string_view ValueOf(std::string_view line) { return Trim(line.substr(line.find('=') + 1)); }
-
-bool IsBlankLine(std::string_view line) { return Trim(line).empty(); }
 
 int HexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -58,10 +234,12 @@ int HexDigit(char c) {
   return -1;
 }
 
+bool SameAscii(std::string_view a, std::string_view b) { return Scanner<char>::SameName(a, b); }
+
 }  // namespace
 
 std::optional<std::int32_t> ParseIniInteger(std::string_view text) {
-  text = Trim(text);
+  text = TrimAscii(text);
   std::size_t hexStart = npos;
   if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
     hexStart = 2;
@@ -94,83 +272,55 @@ std::optional<std::int32_t> ParseIniInteger(std::string_view text) {
   return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-IniFile::IniFile(std::string text) : source_(std::move(text)) {
-  std::string_view rest = source_;
-  if (rest.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
-    bom_ = rest.substr(0, kUtf8Bom.size());
-    rest.remove_prefix(kUtf8Bom.size());
-  }
-  eol_ = "\r\n";
-  bool eolSeen = false;
-  lines_.reserve(rest.size() / 24 + 1);
-  while (!rest.empty()) {
-    const char* nl = static_cast<const char*>(std::memchr(rest.data(), '\n', rest.size()));
-    Line line;
-    if (nl == nullptr) {
-      line.text = rest;
-      rest = {};
-    } else {
-      std::size_t end = static_cast<std::size_t>(nl - rest.data());
-      const std::size_t eolStart = (end > 0 && rest[end - 1] == '\r') ? end - 1 : end;
-      line.text = rest.substr(0, eolStart);
-      line.eol = rest.substr(eolStart, end + 1 - eolStart);
-      rest.remove_prefix(end + 1);
-      if (!eolSeen) eol_ = line.eol, eolSeen = true;
-    }
-    if (auto name = HeaderName(line.text)) {
-      if (!sections_.empty()) sections_.back().end = lines_.size();
-      sections_.push_back({*name, lines_.size(), lines_.size() + 1, lines_.size(), {}});
-    }
-    lines_.push_back(line);
-  }
-  if (!sections_.empty()) sections_.back().end = lines_.size();
-  for (Section& s : sections_) {
-    s.insertAfter = s.header;
-    for (std::size_t i = s.end; i-- > s.header + 1;)
-      if (!IsBlankLine(lines_[i].text)) {
-        s.insertAfter = i;
-        break;
-      }
+IniFile::IniFile(std::string bytes) : bytes_(std::move(bytes)) {
+  const std::string_view b = bytes_;
+  if (b.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
+    encoding_ = IniEncoding::kUtf8;
+    start_ = kUtf8Bom.size();
+  } else if (b.size() >= 2 && ((b[0] == '\xFF' && b[1] == '\xFE') || (b[0] == '\xFE' && b[1] == '\xFF'))) {
+    encoding_ = b[0] == '\xFF' ? IniEncoding::kUtf16Le : IniEncoding::kUtf16Be;
+    start_ = 1;
+    const int low = encoding_ == IniEncoding::kUtf16Le ? 0 : 1;
+    units_.resize(b.size() / 2);
+    for (std::size_t i = 0; i < units_.size(); ++i)
+      units_[i] = static_cast<char16_t>(static_cast<unsigned char>(b[2 * i + low]) |
+                                        static_cast<unsigned char>(b[2 * i + 1 - low]) << 8);
   }
 }
 
-// The first section of a name is the one read and written.
-IniFile::Section* IniFile::FindSection(std::string_view name) const {
-  name = Trim(name);
-  auto [found, added] = foundSections_.try_emplace(LowerName(name), nullptr);
-  if (added) {
-    for (const Section& s : sections_)
-      if (SameName(s.name, name)) {
-        found->second = const_cast<Section*>(&s);
-        break;
-      }
-  }
-  return found->second;
+bool IniFile::Editable() const {
+  const bool utf16 = encoding_ == IniEncoding::kUtf16Le || encoding_ == IniEncoding::kUtf16Be;
+  return !utf16 || bytes_.size() % 2 == 0;
 }
 
-const IniFile::Line* IniFile::FindKey(const Section& section, std::string_view key) const {
-  key = Trim(key);
-  if (key.empty()) return nullptr;
-  if (section.header != npos) {
-    for (std::size_t i = section.header + 1; i < section.end; ++i)
-      if (SameName(KeyOf(lines_[i].text), key)) return &lines_[i];
-  }
-  for (const Line& line : section.added)
-    if (SameName(KeyOf(line.text), key)) return &line;
-  return nullptr;
+void IniFile::LocateAll(const std::vector<std::string_view>& names) const {
+  std::vector<std::optional<SectionSpan>> found;
+  if (units_.empty())
+    Scanner<char>(bytes_, start_).FindSections(names, found);
+  else
+    Scanner<char16_t>(units_, start_).FindSections(names, found);
+  for (std::size_t i = 0; i < names.size(); ++i) located_.emplace_back(std::string(names[i]), found[i]);
+}
+
+const std::optional<IniFile::SectionSpan>& IniFile::Locate(std::string_view section) const {
+  section = TrimAscii(section);
+  for (const auto& [name, span] : located_)
+    if (SameAscii(name, section)) return span;
+  LocateAll({section});
+  return located_.back().second;
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 std::string_view defaultValue) const {
-  const Section* s = FindSection(section);
-  const Line* line = s ? FindKey(*s, key) : nullptr;
-  if (line == nullptr) return std::string(defaultValue);
-  std::string_view value = ValueOf(line->text);
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-      value.back() == value.front()) {
-    value = value.substr(1, value.size() - 2);
-  }
-  return std::string(value.substr(0, kMaxValueLength));
+  key = TrimAscii(key);
+  for (auto w = writes_.rbegin(); w != writes_.rend(); ++w)
+    if (SameAscii(w->section, TrimAscii(section)) && SameAscii(w->key, key)) {
+      const std::string line = w->key + "=" + w->value;
+      return std::string(Scanner<char>::ValueOf(Scanner<char>::Trim(line)).value_or(defaultValue));
+    }
+  const auto& span = Locate(section);
+  if (units_.empty()) return ReadValue(Scanner<char>(bytes_, start_), span, key, defaultValue);
+  return ReadValue(Scanner<char16_t>(units_, start_), span, key, defaultValue);
 }
 
 std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key,
@@ -178,70 +328,118 @@ std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key
   return ParseIniInteger(ReadString(section, key, "")).value_or(defaultValue);
 }
 
-bool IniFile::EndsWithBlankLine() const {
-  for (const Section& s : sections_) {
-    if (s.header == npos) return false;
-    if (!s.added.empty() && s.insertAfter + 1 == lines_.size()) return false;
-  }
-  return lines_.empty() || IsBlankLine(lines_.back().text);
-}
-
-std::string_view IniFile::Store(std::string text) { return written_.emplace_back(std::move(text)); }
-
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  std::string text;
-  text.reserve(key.size() + 1 + value.size());
-  text.append(key).append("=").append(value);
-
-  Section* s = FindSection(section);
-  if (s == nullptr) {
-    const bool separate = !EndsWithBlankLine();
-    s = &sections_.emplace_back();
-    s->name = Store(std::string(Trim(section)));
-    s->header = s->end = s->insertAfter = npos;
-    foundSections_[LowerName(s->name)] = s;
-    if (separate) s->added.push_back({{}, eol_});
-    s->added.push_back({Store("[" + std::string(section) + "]"), eol_});
-  }
-  if (const Line* found = FindKey(*s, key)) {
-    const_cast<Line*>(found)->text = Store(std::move(text));
-    return;
-  }
-  s->added.push_back({Store(std::move(text)), eol_});
+  writes_.push_back({std::string(TrimAscii(section)), std::string(TrimAscii(key)), std::string(value)});
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, std::int64_t value) {
   WriteString(section, key, std::to_string(value));
 }
 
+std::string_view IniFile::Encode(std::string_view ascii) const {
+  if (units_.empty()) return encoded_.emplace_back(ascii);
+  std::string& out = encoded_.emplace_back();
+  out.reserve(ascii.size() * 2);
+  const bool le = encoding_ == IniEncoding::kUtf16Le;
+  for (const char c : ascii) {
+    const char pair[2] = {le ? c : '\0', le ? '\0' : c};
+    out.append(pair, 2);
+  }
+  return out;
+}
+
+namespace {
+
+struct Edit {
+  std::size_t begin, end;  // code units replaced
+  std::string text;        // ASCII, encoded on output
+};
+
+// The edits that carry out the writes, in text order.
+template <typename Unit>
+std::vector<Edit> PlanEdits(const Scanner<Unit>& scan, const std::vector<std::string_view>& sections,
+                            const std::vector<std::optional<IniFile::SectionSpan>>& spans,
+                            const std::vector<std::vector<std::pair<std::string_view, std::string_view>>>& keys) {
+  const std::string eol(scan.Eol());
+  std::vector<Edit> edits;
+  bool endTouched = false;
+  std::string added;
+  for (std::size_t s = 0; s < sections.size(); ++s) {
+    if (!spans[s]) continue;
+    std::string lines;
+    std::size_t insertAt = 0;
+    for (const auto& [key, value] : keys[s]) {
+      const std::string line = std::string(key) + "=" + std::string(value);
+      if (const auto found = scan.FindKey(*spans[s], key, &insertAt))
+        edits.push_back({found->begin, found->textEnd, line});
+      else
+        lines += line + eol;
+    }
+    if (lines.empty()) continue;
+    const bool open = insertAt == scan.Size() && scan.EndsOpen();
+    if (insertAt == scan.Size()) endTouched = true;
+    edits.push_back({insertAt, insertAt, (open ? eol : "") + lines});
+  }
+  for (std::size_t s = 0; s < sections.size(); ++s) {
+    if (spans[s]) continue;
+    const bool first = added.empty();
+    if (!first || endTouched || !scan.EndsWithBlankLine()) added += eol;
+    if (first && scan.EndsOpen() && !endTouched) added += eol;
+    added += "[" + std::string(sections[s]) + "]" + eol;
+    for (const auto& [key, value] : keys[s]) added += std::string(key) + "=" + std::string(value) + eol;
+  }
+  if (!added.empty()) edits.push_back({scan.Size(), scan.Size(), added});
+  std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.begin < b.begin; });
+  return edits;
+}
+
+}  // namespace
+
+std::vector<std::string_view> IniFile::Pieces() const {
+  // The writes by section and key, each key once with its last value, in the order first written.
+  std::vector<std::string_view> sections;
+  std::vector<std::vector<std::pair<std::string_view, std::string_view>>> keys;
+  for (const Write& w : writes_) {
+    std::size_t s = 0;
+    while (s < sections.size() && !SameAscii(sections[s], w.section)) ++s;
+    if (s == sections.size()) sections.push_back(w.section), keys.emplace_back();
+    auto k = std::find_if(keys[s].begin(), keys[s].end(), [&](const auto& kv) { return SameAscii(kv.first, w.key); });
+    if (k == keys[s].end())
+      keys[s].emplace_back(w.key, w.value);
+    else
+      k->second = w.value;
+  }
+
+  std::vector<std::string_view> toLocate;
+  for (std::string_view s : sections) {
+    bool known = false;
+    for (const auto& [name, span] : located_) known = known || SameAscii(name, s);
+    if (!known) toLocate.push_back(s);
+  }
+  if (!toLocate.empty()) LocateAll(toLocate);
+  std::vector<std::optional<SectionSpan>> spans;
+  for (std::string_view s : sections) spans.push_back(Locate(s));
+
+  const std::vector<Edit> edits = units_.empty()
+                                      ? PlanEdits(Scanner<char>(bytes_, start_), sections, spans, keys)
+                                      : PlanEdits(Scanner<char16_t>(units_, start_), sections, spans, keys);
+  const std::size_t unit = units_.empty() ? 1 : 2;
+  std::vector<std::string_view> pieces;
+  pieces.reserve(2 * edits.size() + 1);
+  const std::string_view all = bytes_;
+  std::size_t done = 0;  // in bytes
+  for (const Edit& e : edits) {
+    if (e.begin * unit > done) pieces.push_back(all.substr(done, e.begin * unit - done));
+    pieces.push_back(Encode(e.text));
+    done = std::max(done, e.end * unit);
+  }
+  if (done < all.size()) pieces.push_back(all.substr(done));
+  return pieces;
+}
+
 std::string IniFile::Text() const {
   std::string out;
-  std::size_t extra = 0;
-  for (const std::string& w : written_) extra += w.size() + 2 * eol_.size();
-  out.reserve(source_.size() + extra);
-  out.append(bom_);
-  // A last line that had no line end gets one only when something follows it.
-  bool pendingEol = false;
-  auto put = [&](const Line& line) {
-    if (pendingEol) out.append(eol_);
-    out.append(line.text).append(line.eol);
-    pendingEol = line.eol.empty();
-  };
-
-  std::size_t next = 0;  // index into sections_ of the next original section to splice
-  std::vector<const Section*> byInsertPoint;
-  for (const Section& s : sections_)
-    if (s.header != npos && !s.added.empty()) byInsertPoint.push_back(&s);
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    put(lines_[i]);
-    while (next < byInsertPoint.size() && byInsertPoint[next]->insertAfter == i) {
-      for (const Line& line : byInsertPoint[next]->added) put(line);
-      ++next;
-    }
-  }
-  for (const Section& s : sections_)
-    if (s.header == npos)
-      for (const Line& line : s.added) put(line);
+  for (std::string_view p : Pieces()) out.append(p);
   return out;
 }
 

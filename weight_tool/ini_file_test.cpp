@@ -37,15 +37,29 @@ TEST(IniFileRead, FindsTheValueTheSimulatorWould) {
       {"empty file", "", "S", "k", "dflt"},
       {"equals sign in value", "[S]\nk=a=b\n", "S", "k", "a=b"},
       {"empty value", "[S]\nk=\n", "S", "k", ""},
-      {"no key before equals", "[S]\n=v\n", "S", "", "dflt"},
+      {"empty key name", "[S]\n=v\n", "S", "", "v"},
+      {"key line without equals reads as missing", "[S]\nk\nk=2\n", "S", "k", "dflt"},
       {"bracket without close is no header", "[S]\n[broken\nk=1\n", "S", "k", "1"},
       {"text after the header", "[S] ; the section\nk=1\n", "S", "k", "1"},
+      {"header name runs to the last bracket", "[S] ; see [notes]\nk=1\n", "S] ; see [notes", "k", "1"},
+      {"second bracket is part of the name", "[S]]\nk=1\n", "S", "k", "dflt"},
+      {"empty header starts a section too", "[S]\n[]\nk=1\n", "S", "k", "dflt"},
+      {"bracket without close is a key line", "[S]\n[x\nk=1\n", "S", "k", "1"},
       {"byte-order mark before header", "\xEF\xBB\xBF[S]\r\nk=1\r\n", "S", "k", "1"},
       {"CRLF line ends", "[S]\r\nk=v\r\n", "S", "k", "v"},
-      {"lone CR is part of the line", "[S]\nk=v\rw\n", "S", "k", "v\rw"},
+      {"lone CR ends a line", "[S]\nk=v\rw\n", "S", "k", "v"},
+      {"lone CR line ends throughout", "[A]\rk=1\r[S]\rj=0\rk=v\r", "S", "k", "v"},
+      {"CR CR LF line ends", "[S]\r\r\nk=170\r\r\n", "S", "k", "170"},
+      {"form feed, vertical tab and Ctrl-Z trimmed", "[\fS\x1A]\n\x1A\v k \f=\v 5\x1A\f\n", "S", "k", "5"},
+      {"other control bytes kept", "[S]\nk=5\x01\x7F\xA0\n", "S", "k", "5\x01\x7F\xA0"},
       {"commented key", "[S]\n;k=1\n//k=2\n#k=3\n", "S", "k", "dflt"},
       {"inline comment is part of the value", "[S]\nk=170 ; lbs\n", "S", "k", "170 ; lbs"},
-      {"NUL bytes kept", "[S]\nk=a\0b\n"s, "S", "k", "a\0b"s},
+      {"value ends at a NUL", "[S]\nk=a\0b\n"s, "S", "k", "a"},
+      {"key name ends at a NUL", "[S]\nk\0x=5\n"s, "S", "k", "5"},
+      {"section name ends at a NUL", "[S\0x]\nk=5\n"s, "S", "k", "5"},
+      {"UTF-16 LE with byte-order mark", "\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0001\0007\0\r\0"s, "S", "k", "17"},
+      {"UTF-16 BE with byte-order mark", "\xFE\xFF\0[\0S\0]\0\n\0k\0=\0001\0\xE9"s, "S", "k", "1\xC3\xA9"},
+      {"UTF-16 without byte-order mark is single-byte text", "[\0S\0]\0\n\0k\0=\0001\0\n\0"s, "S", "k", "dflt"},
       {"long value cut to 2047", "[S]\nk=" + big + "\n", "S", "k", big.substr(0, 2047)},
       {"no final newline", "[S]\nk=v", "S", "k", "v"},
   };
@@ -120,6 +134,20 @@ TEST(IniFileWrite, ChangesOnlyTheWrittenKeys) {
       {"only lines before any section", "a=1\n", {{"S", "k", "v"}}, "a=1\n\n[S]\nk=v\n"},
       {"odd bytes elsewhere stay", "\xE9t\xE9=\x01\0\n[S]\nk=1\n"s, {{"S", "k", "2"}}, "\xE9t\xE9=\x01\0\n[S]\nk=2\n"s},
       {"broken header stays", "[S]\n[broken\n=v\n", {{"S", "k", "1"}}, "[S]\n[broken\n=v\nk=1\n"},
+      {"key line without equals is the one replaced", "[S]\nk\nk=2\n", {{"S", "k", "9"}}, "[S]\nk=9\nk=2\n"},
+      {"lone CR file gets lone CR lines", "[S]\rk=1\r\r[T]\r", {{"S", "j", "2"}, {"S", "k", "3"}},
+       "[S]\rk=3\rj=2\r\r[T]\r"},
+      {"key hidden behind a lone CR is replaced", "[S]\na=1\rk=1\n", {{"S", "k", "2"}}, "[S]\na=1\rk=2\n"},
+      {"CR CR LF kept on the replaced line", "[S]\r\r\nk=1\r\r\n", {{"S", "k", "2"}, {"S", "j", "3"}},
+       "[S]\r\r\nk=2\r\r\nj=3\r\n"},
+      {"header with a second bracket is another section", "[S]]\nk=1\n", {{"S", "k", "2"}},
+       "[S]]\nk=1\n\n[S]\nk=2\n"},
+      {"blank-looking control lines count as blank", "[S]\nk=1\n\x1A\f\n[T]\n", {{"S", "j", "2"}},
+       "[S]\nk=1\nj=2\n\x1A\f\n[T]\n"},
+      {"UTF-16 LE edited in UTF-16", "\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0001\0\r\0\n\0"s, {{"S", "k", "2"}, {"T", "j", "3"}},
+       "\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0002\0\r\0\n\0\r\0\n\0[\0T\0]\0\r\0\n\0j\0=\0003\0\r\0\n\0"s},
+      {"UTF-16 BE edited in UTF-16", "\xFE\xFF\0[\0S\0]\0\n\0k\0=\0001"s, {{"S", "j", "2"}},
+       "\xFE\xFF\0[\0S\0]\0\n\0k\0=\0001\0\n\0j\0=\0002\0\n"s},
       {"tabs and trailing blanks elsewhere stay", "[S]\nx\t=\t1 \t\nk=1\n", {{"S", "k", "2"}},
        "[S]\nx\t=\t1 \t\nk=2\n"},
   };
@@ -135,6 +163,12 @@ TEST(IniFileWrite, UntouchedTextComesBackByteForByte) {
       "", "\n", "\r\n\r\n", "no newline", "[S]\r\nk=1\nj=2\r", "\xEF\xBB\xBF", "[\n]\n[[]]\n==\n", "\0\0\n\0"s,
   };
   for (const std::string& t : texts) EXPECT_EQ(IniFile(t).Text(), t);
+}
+
+TEST(IniFileWrite, OddLengthUtf16IsNotEditable) {
+  EXPECT_FALSE(IniFile("\xFF\xFE[\0S\0]"s).Editable());
+  EXPECT_TRUE(IniFile("\xFF\xFE[\0S\0]\0"s).Editable());
+  EXPECT_TRUE(IniFile("[S]"s).Editable());
 }
 
 TEST(IniFileWrite, WrittenValueReadsBack) {

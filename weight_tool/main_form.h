@@ -46,7 +46,6 @@ class TMainForm {
   void UpdateTotalWeight();
   std::int32_t RandomSeatWeight();
 
-  const std::string& ConfigPath() const { return configPath_; }
   const StationWeights& Weights() const { return weights_; }
 
  private:

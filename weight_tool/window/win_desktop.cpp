@@ -1,5 +1,7 @@
 #include "win_desktop.h"
 
+#include "wide_text.h"
+
 namespace paxtrim::window {
 
 UtcTimeOfDay WinDesktop::UtcTime() {
@@ -8,18 +10,19 @@ UtcTimeOfDay WinDesktop::UtcTime() {
   return {now.wHour, now.wMinute, now.wSecond, now.wMilliseconds};
 }
 
+// UTF-8, so that a folder name outside the ANSI code page comes through whole.
 std::string WinDesktop::WorkingDirectory() {
-  std::string directory(GetCurrentDirectoryA(0, nullptr), '\0');
-  directory.resize(GetCurrentDirectoryA(static_cast<DWORD>(directory.size()), directory.data()));
-  return directory;
+  std::wstring directory(GetCurrentDirectoryW(0, nullptr), L'\0');
+  directory.resize(GetCurrentDirectoryW(static_cast<DWORD>(directory.size()), directory.data()));
+  return Utf8FromWide(directory);
 }
 
 void WinDesktop::ShowFinishMessage(const std::string& text) {
-  MessageBoxA(window_, text.c_str(), title_.c_str(), MB_OK);
+  MessageBoxW(window_, WideFromUtf8(text).c_str(), WideFromUtf8(title_).c_str(), MB_OK);
 }
 
 void WinDesktop::ShowErrorBox(const std::string& text) {
-  MessageBoxA(window_, text.c_str(), title_.c_str(), MB_OK | MB_ICONERROR);
+  MessageBoxW(window_, WideFromUtf8(text).c_str(), WideFromUtf8(title_).c_str(), MB_OK | MB_ICONERROR);
 }
 
 // Posted, so the handler that asks for it finishes before the window goes.
