@@ -9,7 +9,7 @@ export WINEPREFIX       ?= $(abspath $(BUILD))/wineprefix
 export WINEDEBUG        ?= -all
 export WINEDLLOVERRIDES ?= mscoree,mshtml=
 
-.PHONY: all run test bootstrap native windows test-native test-windows test-dist dist fuzz bench pictures clean
+.PHONY: all run test bootstrap native windows test-native test-windows test-dist dist fuzz fuzz-platform bench pictures clean
 
 all: native windows
 
@@ -53,8 +53,14 @@ fuzz: bootstrap
 	@cmake --build $(BUILD)/fuzz -j $(JOBS) --target ini_fuzzer
 	@mkdir -p $(BUILD)/fuzz/corpus
 	cd $(BUILD)/fuzz && ./weight_tool/ini_fuzzer -max_total_time=$(FUZZ_SECONDS) -jobs=$(JOBS) -workers=$(JOBS) \
-	  -artifact_prefix=./ corpus $(CURDIR)/weight_tool/fuzz_corpus
+	  -artifact_prefix=./ corpus $(CURDIR)/weight_tool/fuzz/corpus
 	@echo "Fuzzed for $(FUZZ_SECONDS) s; new inputs in $(BUILD)/fuzz/corpus, any crash in $(BUILD)/fuzz/crash-*"
+
+# Generated Aircraft.cfg files read and saved by us and read by the platform's reader under Wine.
+fuzz-platform: windows
+	@tools/wine-prefix
+	PAXTRIM_PLATFORM_FUZZ_SECONDS=$(FUZZ_SECONDS) wine $(WINDOWS)/weight_tool/platform_reader_test.exe \
+	  --gtest_filter=PlatformReader.Fuzz*
 
 
 bench: bootstrap

@@ -281,8 +281,9 @@ IniFile::IniFile(std::string bytes) : bytes_(std::move(bytes)) {
     encoding_ = b[0] == '\xFF' ? IniEncoding::kUtf16Le : IniEncoding::kUtf16Be;
     start_ = 1;
     const int low = encoding_ == IniEncoding::kUtf16Le ? 0 : 1;
-    units_.resize(b.size() / 2);
-    for (std::size_t i = 0; i < units_.size(); ++i)
+    // A last odd byte reads as a character of its own, one that is never a blank or a sign.
+    units_.assign((b.size() + 1) / 2, u'\xFFFD');
+    for (std::size_t i = 0; i < b.size() / 2; ++i)
       units_[i] = static_cast<char16_t>(static_cast<unsigned char>(b[2 * i + low]) |
                                         static_cast<unsigned char>(b[2 * i + 1 - low]) << 8);
   }

@@ -24,25 +24,42 @@ struct Line {
   std::string text, eol;
 };
 
+// Every CR and LF ends a line; CRs before an LF end it together with the LF.
 std::vector<Line> SplitLines(const std::string& s) {
   std::vector<Line> lines;
   std::size_t start = s.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
   while (start < s.size()) {
-    std::size_t nl = s.find('\n', start);
-    if (nl == std::string::npos) {
+    const std::size_t end = s.find_first_of("\r\n", start);
+    if (end == std::string::npos) {
       lines.push_back({s.substr(start), ""});
       break;
     }
-    std::size_t end = (nl > start && s[nl - 1] == '\r') ? nl - 1 : nl;
-    lines.push_back({s.substr(start, end - start), s.substr(end, nl + 1 - end)});
-    start = nl + 1;
+    std::size_t next = end + 1;
+    if (s[end] == '\r') {
+      const std::size_t lf = s.find_first_not_of('\r', end);
+      if (lf != std::string::npos && s[lf] == '\n') next = lf + 1;
+    }
+    lines.push_back({s.substr(start, end - start), s.substr(end, next - end)});
+    start = next;
   }
   return lines;
 }
 
+std::string Lower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+bool IsUtf16(const std::string& s) {
+  return s.size() >= 2 && s.compare(0, 3, "\xEF\xBB\xBF") != 0 &&
+         ((s[0] == '\xFF' && s[1] == '\xFE') || (s[0] == '\xFE' && s[1] == '\xFF'));
+}
+
 std::string Expected(std::string v) {
-  while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.erase(0, 1);
-  while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.pop_back();
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A'; };
+  while (!v.empty() && blank(v.front())) v.erase(0, 1);
+  while (!v.empty() && blank(v.back())) v.pop_back();
   if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
   return v.substr(0, paxtrim::IniFile::kMaxValueLength);
 }
@@ -62,20 +79,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   paxtrim::IniFile ini(text);
   Require(ini.Text() == text, "unedited text comes back unchanged");
   (void)ini.ReadInteger(section, key, 0);
+  std::vector<std::string> others;
+  for (const char* s : kSections)
+    for (const char* k : kKeys) others.push_back(ini.ReadString(s, k, "\x01"));
 
   ini.WriteString(section, key, value);
   Require(ini.ReadString(section, key, "\x01") == Expected(value), "written value reads back");
+  if (!ini.Editable()) return 0;
   const std::string edited = ini.Text();
-  Require(paxtrim::IniFile(edited).ReadString(section, key, "\x01") == Expected(value), "value survives a reparse");
-  const std::string bom = "\xEF\xBB\xBF";
-  Require((edited.compare(0, 3, bom) == 0) == (text.compare(0, 3, bom) == 0), "byte-order mark kept");
+  const paxtrim::IniFile reread(edited);
+  Require(reread.ReadString(section, key, "\x01") == Expected(value), "value survives a reparse");
+  Require(reread.Encoding() == ini.Encoding(), "encoding and byte-order mark kept");
+  std::size_t n = 0;
+  for (const char* s : kSections)
+    for (const char* k : kKeys) {
+      const bool written = Lower(s) == Lower(section) && Lower(k) == Lower(key);
+      Require(written || reread.ReadString(s, k, "\x01") == others[n], "other keys read as before");
+      ++n;
+    }
+  if (IsUtf16(text)) return 0;
 
   // Apart from one replaced line or one run of added lines, every line is as it was.
   const std::vector<Line> before = SplitLines(text), after = SplitLines(edited);
   std::size_t head = 0;
-  // A last line without a line end may gain one; its bytes stay in front.
-  auto same = [](const Line& b, const Line& a) {
-    return b.eol.empty() ? (a.text + a.eol).compare(0, b.text.size(), b.text) == 0 : b.text == a.text && b.eol == a.eol;
+  // A last line without a line end may gain one, and a last lone CR may become CR LF; its bytes
+  // stay in front.
+  auto same = [&](const Line& b, const Line& a) {
+    if (b.eol.empty()) return (a.text + a.eol).compare(0, b.text.size(), b.text) == 0;
+    if (&b == &before.back() && b.eol == "\r") return b.text == a.text && a.eol.compare(0, 1, "\r") == 0;
+    return b.text == a.text && b.eol == a.eol;
   };
   while (head < before.size() && head < after.size() && same(before[head], after[head])) ++head;
   std::size_t tail = 0;

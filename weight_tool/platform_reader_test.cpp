@@ -1,0 +1,318 @@
+// Our reader and save against the platform's own reader, GetPrivateProfileStringA, on
+// generated hostile Aircraft.cfg files: the same value for every key asked, after a save all
+// sixteen stations and weights visible, and every other key the platform reads unchanged.
+// PAXTRIM_PLATFORM_FUZZ_SECONDS=N keeps generating files from fresh seeds for N seconds
+// (`make fuzz-platform`).
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "aircraft_config.h"
+#include "ini_file.h"
+#include "test_folder.h"
+
+namespace paxtrim {
+namespace {
+
+using namespace std::string_literals;
+
+const char* const kSections[] = {"weight_and_balance", "ORVEX Weight Tool"};
+
+std::string Key(int section, int i) {
+  return section == 0 ? "station_load." + std::to_string(i) : "pweight" + std::to_string(i + 1);
+}
+
+// One generated file: its lines as single-byte text, then put into an encoding.
+class HostileText {
+ public:
+  explicit HostileText(std::uint32_t seed) : random_(seed) {}
+
+  std::string Make() {
+    std::string text;
+    const int lines = Pick(40) + 1;
+    for (int i = 0; i < lines; ++i) text += Line() + LineEnd(i + 1 == lines);
+    return Encode(text);
+  }
+
+ private:
+  int Pick(int n) { return static_cast<int>(random_() % static_cast<std::uint32_t>(n)); }
+  bool Chance(int percent) { return Pick(100) < percent; }
+
+  std::string Blanks() {
+    static const char* const kBlanks[] = {"", "", "", " ", "\t", "  ", "\v", "\f", "\x1A", "\xA0", " \t\x1A", "\x01"};
+    return kBlanks[Pick(12)];
+  }
+
+  std::string Cased(std::string name) {
+    for (char& c : name)
+      if (Chance(20) && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return name;
+  }
+
+  std::string SectionName() {
+    if (Chance(15)) {
+      static const char* const kOthers[] = {"fuel", "", "S", "weight_and_balance]", "weight and balance",
+                                            "ORVEX Weight Tool ; see [notes"};
+      return kOthers[Pick(6)];
+    }
+    std::string name = Cased(kSections[Pick(2)]);
+    if (Chance(5)) name.insert(static_cast<std::size_t>(Pick(static_cast<int>(name.size()) + 1)), 1, '\0');
+    return name;
+  }
+
+  std::string KeyName() {
+    if (Chance(10)) return Chance(50) ? "" : "max_gross_weight";
+    std::string name = Cased(Key(Pick(2), Pick(Chance(50) ? 16 : 18)));
+    if (Chance(4)) name += Chance(50) ? "\0x"s : "x";
+    return name;
+  }
+
+  std::string Value() {
+    static const char* const kValues[] = {"170", "\"170\"", "'5'", "0x1A", "$1A", "-5", "abc", "\"",
+                                          "\"\"", "1 7", "170 ; lbs", "\"180, -13.5, -1.0, 0\"", "a=b", ""};
+    std::string v = Blanks() + kValues[Pick(14)] + Blanks();
+    if (Chance(5)) v.insert(static_cast<std::size_t>(Pick(static_cast<int>(v.size()) + 1)), 1, '\0');
+    if (Chance(3)) v += std::string(static_cast<std::size_t>(Pick(3000)), 'x');
+    return v;
+  }
+
+  std::string Line() {
+    switch (Pick(12)) {
+      case 0:
+      case 1:
+      case 2: {
+        std::string tail;
+        if (Chance(15)) tail = Chance(50) ? " ; see [notes]" : "]";
+        if (Chance(5)) tail += "junk";
+        return Blanks() + "[" + Blanks() + SectionName() + Blanks() + "]" + tail + Blanks();
+      }
+      case 3: return Blanks();
+      case 4: return Blanks() + KeyName() + Blanks();  // no "="
+      case 5: return Chance(50) ? "; " + KeyName() + "=1" : "[" + KeyName();
+      case 6: {
+        std::string bytes;
+        for (int i = Pick(12); i > 0; --i) bytes += static_cast<char>(Pick(256));
+        return bytes;
+      }
+      default: return Blanks() + KeyName() + Blanks() + "=" + Value();
+    }
+  }
+
+  std::string LineEnd(bool last) {
+    if (last && Chance(30)) return "";
+    static const char* const kEnds[] = {"\r\n", "\r\n", "\n", "\r", "\r\r\n", "\n\r"};
+    return kEnds[Pick(6)];
+  }
+
+  std::string Encode(const std::string& text) {
+    const int kind = Pick(20);
+    if (kind < 11) return text;
+    if (kind < 13) {
+      std::string utf8 = "\xEF\xBB\xBF";
+      for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) utf8 += c;
+        else if (Chance(90)) utf8 += static_cast<char>(0xC0 | (b >> 6)), utf8 += static_cast<char>(0x80 | (b & 0x3F));
+        else utf8 += c;  // not UTF-8
+      }
+      return utf8;
+    }
+    const bool bom = kind < 19, bigEndian = kind >= 16 && kind < 19;
+    std::string out = bom ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (const char c : text) {
+      char16_t u = static_cast<unsigned char>(c);
+      if (u >= 0x80 && Chance(30)) {
+        static const char16_t kWide[] = {0x0130, 0x212A, 0x3000, 0x2028, 0xD800, 0xDC00, 0x00A0, 0xFEFF};
+        u = kWide[Pick(8)];
+      }
+      const char lo = static_cast<char>(u & 0xFF), hi = static_cast<char>(u >> 8);
+      out += bigEndian ? hi : lo;
+      out += bigEndian ? lo : hi;
+    }
+    if (Chance(5)) out += 'x';  // odd length
+    return out;
+  }
+
+  std::mt19937 random_;
+};
+
+std::string Ansi(const std::wstring& wide) {
+  if (wide.empty()) return {};
+  const int n = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<std::size_t>(n), '\0');
+  WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n, nullptr, nullptr);
+  return out;
+}
+
+// What the A entry points give for UTF-8 text: the same conversion the platform makes.
+std::string AnsiFromUtf8(const std::string& utf8) {
+  if (utf8.empty()) return {};
+  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
+  return Ansi(wide);
+}
+
+std::string PlatformRead(const std::string& file, const std::string& section, const char* key) {
+  std::vector<char> buffer(32768);
+  const DWORD n = GetPrivateProfileStringA(section.c_str(), key, "\x01", buffer.data(),
+                                           key ? 2048 : static_cast<DWORD>(buffer.size()), file.c_str());
+  return std::string(buffer.data(), n);
+}
+
+std::vector<std::string> List(const std::string& zeroSeparated) {
+  std::vector<std::string> items;
+  for (std::size_t i = 0; i < zeroSeparated.size();) {
+    const std::size_t end = zeroSeparated.find('\0', i);
+    items.push_back(zeroSeparated.substr(i, end - i));
+    i = end == std::string::npos ? zeroSeparated.size() : end + 1;
+  }
+  return items;
+}
+
+bool IsWritten(const std::string& section, const std::string& key) {
+  for (int s = 0; s < 2; ++s)
+    if (CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, section.c_str(), -1, kSections[s], -1) == CSTR_EQUAL)
+      for (int i = 0; i < 16; ++i)
+        if (CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, key.c_str(), -1, Key(s, i).c_str(), -1) == CSTR_EQUAL)
+          return true;
+  return false;
+}
+
+// Every key the platform reads, by section, with its value; the written keys left out.
+std::vector<std::string> OtherKeys(const std::string& file) {
+  std::vector<char> buffer(1 << 17);
+  const DWORD n = GetPrivateProfileSectionNamesA(buffer.data(), static_cast<DWORD>(buffer.size()), file.c_str());
+  std::vector<std::string> out;
+  for (const std::string& section : List(std::string(buffer.data(), n))) {
+    const DWORD size = GetPrivateProfileSectionA(section.c_str(), buffer.data(), static_cast<DWORD>(buffer.size()), file.c_str());
+    for (const std::string& line : List(std::string(buffer.data(), size)))
+      if (!IsWritten(section, line.substr(0, line.find('=')))) out.push_back("[" + section + "] " + line);
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
+}
+
+struct Tally {
+  int files = 0, differences = 0;
+};
+
+std::string Printable(const std::string& bytes) {
+  std::string out;
+  char hex[8];
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x20 && b < 0x7F && b != '\\') {
+      out += c;
+    } else {
+      std::snprintf(hex, sizeof hex, "\\x%02X", b);
+      out += hex;
+    }
+  }
+  return out;
+}
+
+void CheckOne(const TestFolder& folder, std::uint32_t seed, Tally& tally) {
+  const std::string text = HostileText(seed).Make();
+  const std::string name = std::to_string(seed);
+  folder.Write(text, name + ".cfg");
+  const std::string before = (folder.Path() / (name + ".cfg")).string();
+  ++tally.files;
+  const int differencesBefore = tally.differences;
+  auto differ = [&](const std::string& what) {
+    if (++tally.differences - differencesBefore <= 3)
+      ADD_FAILURE() << "seed " << seed << ": " << what << "\n  file: " << Printable(text);
+  };
+
+  // Reading.
+  const IniFile ini(text);
+  const bool unicode = ini.Encoding() != IniEncoding::kSingleByte;
+  for (int s = 0; s < 2; ++s)
+    for (int i = 0; i < 17; ++i) {
+      const std::string key = Key(s, i);
+      std::string ours = ini.ReadString(kSections[s], key, "\x01");
+      if (unicode && ours != "\x01") ours = AnsiFromUtf8(ours);
+      const std::string platform = PlatformRead(before, kSections[s], key.c_str());
+      if (ours != platform && !(unicode && ours.size() >= 2047))
+        differ("[" + std::string(kSections[s]) + "] " + key + ": ours \"" + Printable(ours) + "\", platform's \"" +
+               Printable(platform) + "\"");
+    }
+
+  // The save, on a copy of its own (the platform keeps read files cached by name).
+  folder.Write(text, name + ".saved.cfg");
+  const std::string after = (folder.Path() / (name + ".saved.cfg")).string();
+  StationWeights weights{};
+  std::mt19937 random(seed);
+  for (int& w : weights) w = static_cast<int>(random() % 500) - 50;
+  StationTails tails;
+  InitStationTable(tails);
+  try {
+    SaveStationWeights(after, weights, tails);
+  } catch (const ConfigWriteError&) {
+    if (ini.Editable()) differ("save refused");
+    if (folder.Read(name + ".saved.cfg") != text) differ("refused save changed the file");
+    return;
+  }
+  if (!ini.Editable()) differ("saved a file that cannot be edited");
+  for (int i = 0; i < 16; ++i) {
+    const std::string station = PlatformRead(after, kSections[0], Key(0, i).c_str());
+    const std::string expected = std::to_string(weights[i]) + tails[i].substr(0, tails[i].size() - 1);
+    if (station != expected) differ("after the save " + Key(0, i) + " reads \"" + Printable(station) + "\"");
+    const std::string weight = PlatformRead(after, kSections[1], Key(1, i).c_str());
+    if (weight != std::to_string(weights[i])) differ("after the save " + Key(1, i) + " reads \"" + Printable(weight) + "\"");
+  }
+  const std::vector<std::string> otherBefore = OtherKeys(before), otherAfter = OtherKeys(after);
+  if (otherBefore != otherAfter) {
+    std::string diff;
+    for (const std::string& k : otherBefore) diff += "\n  before " + Printable(k);
+    for (const std::string& k : otherAfter) diff += "\n  after  " + Printable(k);
+    differ("the save changed other keys:" + diff + "\n  saved: " + Printable(folder.Read(name + ".saved.cfg")));
+  }
+}
+
+std::uint32_t Setting(const char* name, std::uint32_t otherwise) {
+  const char* s = std::getenv(name);
+  return s ? static_cast<std::uint32_t>(std::strtoul(s, nullptr, 10)) : otherwise;
+}
+
+// PAXTRIM_PLATFORM_FIRST_SEED and PAXTRIM_PLATFORM_FILES choose the files (one seed each).
+TEST(PlatformReader, GeneratedFilesReadAndSaveAsThePlatformSees) {
+  TestFolder folder;
+  Tally tally;
+  const std::uint32_t first = Setting("PAXTRIM_PLATFORM_FIRST_SEED", 1);
+  const std::uint32_t files = Setting("PAXTRIM_PLATFORM_FILES", 1000);
+  for (std::uint32_t seed = first; seed - first < files; ++seed) CheckOne(folder, seed, tally);
+  std::printf("%d files tried, %d differences\n", tally.files, tally.differences);
+  EXPECT_EQ(tally.differences, 0);
+}
+
+TEST(PlatformReader, FuzzForTheTimeAsked) {
+  const std::uint32_t seconds = Setting("PAXTRIM_PLATFORM_FUZZ_SECONDS", 0);
+  if (seconds == 0) GTEST_SKIP() << "PAXTRIM_PLATFORM_FUZZ_SECONDS not set";
+  TestFolder folder;
+  Tally tally;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  std::uint32_t seed = static_cast<std::uint32_t>(std::random_device()());
+  std::printf("first seed %u\n", seed);
+  while (std::chrono::steady_clock::now() < end) {
+    CheckOne(folder, seed++, tally);
+    if (tally.files % 200 == 0) {
+      std::error_code ignored;
+      for (const auto& entry : std::filesystem::directory_iterator(folder.Path(), ignored))
+        std::filesystem::remove(entry.path(), ignored);
+    }
+  }
+  std::printf("%d files tried, %d differences\n", tally.files, tally.differences);
+  EXPECT_EQ(tally.differences, 0);
+}
+
+}  // namespace
+}  // namespace paxtrim
