@@ -8,6 +8,7 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#include <sddl.h>
 #else
 #include <sys/stat.h>
 #endif
@@ -16,6 +17,7 @@ namespace paxtrim {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 const char kOriginal[] =
     "// sample\r\n[weight_and_balance]\r\nmax_gross_weight = 9850\r\n"
@@ -85,6 +87,13 @@ const FailureCase kFailures[] = {
     {"read-only file", [](const TestFolder& f) { f.Write(kOriginal), MakeReadOnly(f.File()); }, ""},
     {"missing folder", [](const TestFolder&) {}, "gone"},
     {"directory in the way", [](const TestFolder& f) { fs::create_directory(f.File()); }, ""},
+    {"UTF-16 of odd length", [](const TestFolder& f) { f.Write("\xFF\xFE[\0S\0]\0\n"s); }, ""},
+    {"read-only file through a link",
+     [](const TestFolder& f) {
+       f.Write(kOriginal, "real.cfg"), MakeReadOnly(f.File("real.cfg"));
+       ASSERT_TRUE(MakeSymbolicLink("real.cfg", f.File()));
+     },
+     ""},
 };
 
 TEST(SaveStationWeights, FailsWholeAndLeavesTheFolderAsItWas) {
@@ -92,6 +101,7 @@ TEST(SaveStationWeights, FailsWholeAndLeavesTheFolderAsItWas) {
     TestFolder folder;
     c.arrange(folder);
     const bool hadFile = fs::is_regular_file(folder.File());
+    const std::string before = hadFile ? folder.Read() : "";
     const int entries = folder.EntryCount();
     const std::string dir = *c.subfolder ? (folder.Path() / c.subfolder).string() : folder.Dir();
     const std::string path = ConfigPath(dir);
@@ -103,7 +113,7 @@ TEST(SaveStationWeights, FailsWholeAndLeavesTheFolderAsItWas) {
     }
     EXPECT_EQ(folder.EntryCount(), entries) << c.name;
     if (hadFile) {
-      EXPECT_EQ(folder.Read(), kOriginal) << c.name;
+      EXPECT_EQ(folder.Read(), before) << c.name;
     }
   }
 }
@@ -156,14 +166,101 @@ TEST(SaveStationWeights, HandlesHugeFilesAndLinesWithoutDamage) {
   }
 }
 
-#ifdef _WIN32
-TEST(SaveStationWeights, KeepsTheFilesAttributes) {
+TEST(SaveStationWeights, WritesThroughASymbolicLinkAndKeepsIt) {
+  for (const bool targetExists : {true, false}) {
+    TestFolder folder;
+    fs::create_directory(folder.Path() / "real");
+    folder.Write(kOriginal, "real/Aircraft.cfg");
+    ASSERT_TRUE(MakeSymbolicLink("real/Aircraft.cfg", folder.File()));
+    if (!targetExists) fs::remove(folder.File("real/Aircraft.cfg"));
+    SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails());
+    const std::string real = folder.Read("real/Aircraft.cfg");
+    EXPECT_EQ(real.rfind(targetExists ? "// sample\r\n" : "[weight_and_balance]\r\n", 0), 0u) << targetExists;
+    EXPECT_EQ(LoadStationWeights(ConfigPath((folder.Path() / "real").string())), SomeWeights()) << targetExists;
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path() / "real"), {}), 1) << targetExists;
+    EXPECT_EQ(folder.EntryCount(), 2) << targetExists;
+#ifndef _WIN32
+    EXPECT_TRUE(fs::is_symlink(folder.File()));
+#endif
+  }
+}
+
+TEST(SaveStationWeights, CleansUpAfterASaveThatDied) {
   TestFolder folder;
   folder.Write(kOriginal);
-  const std::string file = folder.File().string();
-  ASSERT_TRUE(SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+  const std::string stray = std::string("Aircraft.cfg") + ".paxtrim-save";
+  folder.Write(std::string(100000, 'x'), stray);
+  MakeReadOnly(folder.File(stray));
   SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails());
-  EXPECT_TRUE(GetFileAttributesA(file.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+  EXPECT_EQ(folder.EntryCount(), 1);
+  EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())), SomeWeights());
+}
+
+TEST(SaveStationWeights, WorksInAFolderNamedOutsideTheAnsiCodePage) {
+  TestFolder folder;
+  const std::string name = "uni-\xE9\xA3\x9B\xE8\xA1\x8C\xE6\xA9\x9F";  // UTF-8
+  const fs::path sub = folder.Path() / fs::u8path(name);
+  fs::create_directory(sub);
+  std::ofstream(sub / "Aircraft.cfg", std::ios::binary) << "[ORVEX Weight Tool]\r\npweight1=170\r\n";
+  const std::string path = ConfigPath(folder.Dir() + "\\" + name);
+  EXPECT_EQ(LoadStationWeights(path)[0], 170);
+  SaveStationWeights(path, SomeWeights(), Tails());
+  EXPECT_EQ(LoadStationWeights(path), SomeWeights());
+  MakeReadOnly(sub / "Aircraft.cfg");
+  try {
+    SaveStationWeights(path, StationWeights{}, Tails());
+    ADD_FAILURE() << "saved";
+  } catch (const ConfigWriteError& e) {
+    EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+  }
+}
+
+TEST(SaveStationWeights, EditsUtf16FilesInUtf16) {
+  const std::string original = "\xFF\xFE[\0O\0R\0V\0E\0X\0 \0W\0e\0i\0g\0h\0t\0 \0T\0o\0o\0l\0]\0\r\0\n\0"
+                               "p\0w\0e\0i\0g\0h\0t\0001\0=\0001\0007\0000\0\r\0\n\0"s;
+  TestFolder folder;
+  folder.Write(original);
+  const std::string path = ConfigPath(folder.Dir());
+  EXPECT_EQ(LoadStationWeights(path)[0], 170);
+  SaveStationWeights(path, SomeWeights(), Tails());
+  const std::string saved = folder.Read();
+  EXPECT_EQ(saved.size() % 2, 0u);
+  EXPECT_EQ(saved.compare(0, 44, original, 0, 44), 0);  // the BOM and the header
+  EXPECT_NE(saved.find("p\0w\0e\0i\0g\0h\0t\0006\0=\0-\0005\0\r\0\n\0"s), std::string::npos);
+  EXPECT_EQ(LoadStationWeights(path), SomeWeights());
+}
+
+#ifdef _WIN32
+std::wstring SecurityText(const std::wstring& file) {
+  DWORD size = 0;
+  GetFileSecurityW(file.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
+  std::string sd(size, '\0');
+  if (!GetFileSecurityW(file.c_str(), DACL_SECURITY_INFORMATION, sd.data(), size, &size)) return L"?";
+  wchar_t* text = nullptr;
+  if (!ConvertSecurityDescriptorToStringSecurityDescriptorW(sd.data(), SDDL_REVISION_1, DACL_SECURITY_INFORMATION,
+                                                            &text, nullptr))
+    return L"?";
+  std::wstring out(text);
+  LocalFree(text);
+  return out;
+}
+
+TEST(SaveStationWeights, KeepsTheFilesAttributesAndSecurity) {
+  TestFolder folder;
+  folder.Write(kOriginal);
+  const std::wstring file = folder.File().wstring();
+  PSECURITY_DESCRIPTOR sd = nullptr;
+  ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;FA;;;BA)(A;;FR;;;WD)", SDDL_REVISION_1,
+                                                                   &sd, nullptr));
+  ASSERT_TRUE(SetFileSecurityW(file.c_str(), DACL_SECURITY_INFORMATION, sd));
+  LocalFree(sd);
+  const std::wstring security = SecurityText(file);
+  ASSERT_NE(security, L"?");
+  ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+  SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails());
+  EXPECT_TRUE(GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+  EXPECT_EQ(SecurityText(file), security);
+  EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())), SomeWeights());
 }
 
 TEST(SaveStationWeights, FailsOnAFileAnotherProgramHoldsLocked) {
@@ -188,25 +285,6 @@ TEST(SaveStationWeights, KeepsTheFilesModeBits) {
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
-TEST(SaveStationWeights, WritesThroughASymbolicLink) {
-  TestFolder folder;
-  fs::create_directory(folder.Path() / "real");
-  folder.Write(kOriginal, "real/Aircraft.cfg");
-  fs::create_symlink("real/Aircraft.cfg", folder.File());
-  SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails());
-  EXPECT_TRUE(fs::is_symlink(folder.File()));
-  EXPECT_EQ(LoadStationWeights(ConfigPath((folder.Path() / "real").string())), SomeWeights());
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path() / "real"), {}), 1);
-}
-
-TEST(SaveStationWeights, ReadOnlyThroughALinkIsStillReadOnly) {
-  TestFolder folder;
-  folder.Write(kOriginal, "real.cfg");
-  MakeReadOnly(folder.File("real.cfg"));
-  fs::create_symlink("real.cfg", folder.File());
-  EXPECT_THROW(SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails()), ConfigWriteError);
-  EXPECT_EQ(folder.Read("real.cfg"), kOriginal);
-}
 #endif
 
 }  // namespace

@@ -54,7 +54,9 @@ bool WriteAll(int fd, std::string_view bytes) {
 // The save file of the target, held for this save alone: a second save at the same moment is
 // refused rather than let to write into the same file.
 int OpenSaveFile(const std::string& temp) {
-  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0 && (errno == EACCES || errno == ELOOP) && unlink(temp.c_str()) == 0)  // a stray one
+    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return -1;
   struct stat held, named;
   // Once locked, the name must still lead to this file: a save that has just finished moved it.

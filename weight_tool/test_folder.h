@@ -7,7 +7,54 @@
 #include <random>
 #include <string>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace paxtrim {
+
+#ifdef _WIN32
+// The host's name of a file under Wine; empty elsewhere.
+inline std::string HostName(const std::filesystem::path& path) {
+  using UnixName = char*(__cdecl*)(const wchar_t*);
+  const auto unixName = reinterpret_cast<UnixName>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+  char* name = unixName ? unixName(std::filesystem::absolute(path).wstring().c_str()) : nullptr;
+  if (name == nullptr) return {};
+  std::string result(name);
+  HeapFree(GetProcessHeap(), 0, name);
+  return result;
+}
+
+// Starts a host program under Wine, which cannot wait for it: `done` is polled instead.
+template <typename Done>
+bool RunOnHost(const char* program, std::string commandLine, Done done) {
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process;
+  if (!CreateProcessA(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    return false;
+  CloseHandle(process.hProcess);
+  CloseHandle(process.hThread);
+  for (int i = 0; i < 1000; ++i, Sleep(10))
+    if (done()) return true;
+  return false;
+}
+#endif
+
+// A symbolic link at `link` to `target` (relative to the link's folder), which must exist. Under
+// Wine the link is the host's own, made by its ln, as Wine makes none itself.
+inline bool MakeSymbolicLink(const std::string& target, const std::filesystem::path& link) {
+#ifdef _WIN32
+  const std::string hostLink = HostName(link);
+  if (!hostLink.empty())
+    return RunOnHost("Z:\\bin\\ln", "ln -s \"" + target + "\" \"" + hostLink + "\"",
+                     [&] { return GetFileAttributesW(link.wstring().c_str()) != INVALID_FILE_ATTRIBUTES; });
+#endif
+  std::error_code error;
+  std::filesystem::create_symlink(target, link, error);
+  return !error;
+}
 
 class TestFolder {
  public:
@@ -18,6 +65,14 @@ class TestFolder {
   }
   ~TestFolder() {
     std::error_code ignored;
+#ifdef _WIN32
+    // Wine deletes the target of a link, not the link, and does not see a link to nothing.
+    const std::string host = HostName(path_);
+    if (!host.empty() &&
+        RunOnHost("Z:\\bin\\rm", "rm -rf \"" + host + "\"",
+                  [&] { return GetFileAttributesW(path_.wstring().c_str()) == INVALID_FILE_ATTRIBUTES; }))
+      return;
+#endif
     for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored))
       std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
                                    std::filesystem::perm_options::add, ignored);
