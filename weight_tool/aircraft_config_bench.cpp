@@ -1,8 +1,12 @@
-// Load and save of a 1 MB Aircraft.cfg, beside a plain read and write of the same file.
+// Load and save of Aircraft.cfg files of 10 KB, 1 MB and 100 MB, each made of a few large
+// sections or of many small ones, beside the limit of an atomic save of the same file: read
+// it, write a new file, flush it, move it over the old one, flush the folder.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,60 +18,62 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Realistic lines: many aircraft variations and gauge-like sections, the weight section in the middle.
-std::string BigAircraftConfig() {
+enum Shape { kFewLargeSections, kManySmallSections };
+
+std::string WeightSection() {
+  std::string text = "[weight_and_balance]\r\nmax_gross_weight = 9850\r\nempty_weight = 6340\r\n";
+  for (int s = 0; s < 16; ++s)
+    text += "station_load." + std::to_string(s) + " = 0,  -1.14, -0.16,  6.15, Station " + std::to_string(s) + "\r\n";
+  return text + "\r\n";
+}
+
+// The weight section in the middle; the tool's section is added by the first save.
+std::string AircraftConfig(std::size_t size, Shape shape) {
   std::string text = "// Generated for benchmarking\r\n[version]\r\nmajor = 1\r\nminor = 0\r\n\r\n";
-  int n = 0;
-  while (text.size() < 1000000) {
-    const std::string i = std::to_string(n++);
-    text += "[fltsim." + i + "]\r\ntitle = Halvard H-4 livery " + i + "\r\nsim = Halvard_H4\r\nmodel =\r\n";
-    text += "texture = livery_" + i + "\r\natc_id = N" + i + "HV\r\nui_variation = \"Livery " + i + "\"\r\n";
-    text += "description = \"A light twin with a twelve-seat cabin.\\nVariation " + i + ".\"\r\n\r\n";
-    if (n == 2000) {
-      text += "[weight_and_balance]\r\nmax_gross_weight = 9850\r\nempty_weight = 6340\r\n";
-      for (int s = 0; s < 16; ++s)
-        text += "station_load." + std::to_string(s) + " = 0,  -1.14, -0.16,  6.15, Station " + std::to_string(s) + "\r\n";
-      text += "\r\n";
+  text.reserve(size + 4096);
+  bool weights = false;
+  for (int n = 0; text.size() < size; ++n) {
+    const std::string i = std::to_string(n);
+    if (shape == kManySmallSections) {
+      text += "[gauge." + i + "]\r\nfile = dial_" + i + "\r\nsize = 302\r\n\r\n";  // about 50 bytes
+    } else {
+      if (n % 20000 == 0) text += "[fltsim." + i + "]\r\n";
+      text += "texture." + i + " = Halvard H-4 livery " + i + ", N" + i + "HV\r\n";
     }
+    if (!weights && text.size() >= size / 2) text += WeightSection(), weights = true;
   }
-  return text + "[ORVEX Weight Tool]\r\npweight1=170\r\n";
+  return text;
 }
 
 struct BenchFolder {
-  BenchFolder() {
-    dir = fs::temp_directory_path() / "paxtrim-bench";
+  explicit BenchFolder(const benchmark::State& state) {
+    dir = fs::temp_directory_path() / ("paxtrim-bench-" + std::to_string(getpid()));
     fs::create_directories(dir);
-    std::ofstream(dir / "Aircraft.cfg", std::ios::binary) << BigAircraftConfig();
+    std::ofstream(dir / "Aircraft.cfg", std::ios::binary)
+        << AircraftConfig(static_cast<std::size_t>(state.range(0)), static_cast<Shape>(state.range(1)));
     path = paxtrim::ConfigPath(dir.string());
+    paxtrim::StationTails tails;
+    paxtrim::InitStationTable(tails);
+    paxtrim::SaveStationWeights(path, {}, tails);  // as after the tool's first save
   }
   ~BenchFolder() { fs::remove_all(dir); }
   fs::path dir;
   std::string path;
 };
 
-void WritePlain(const fs::path& to, const std::string& bytes, bool flush) {
-  const int fd = open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
-  if (flush) fsync(fd);
-  close(fd);
-}
-
-std::string ReadPlain(const fs::path& from) {
-  std::string bytes(fs::file_size(from), '\0');
-  const int fd = open(from.c_str(), O_RDONLY);
-  if (read(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::abort();
-  close(fd);
-  return bytes;
+void Describe(benchmark::State& state, const BenchFolder& folder) {
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(folder.dir / "Aircraft.cfg")));
+  state.SetLabel(state.range(1) == kManySmallSections ? "many small sections" : "few large sections");
 }
 
 void Load(benchmark::State& state) {
-  BenchFolder folder;
+  BenchFolder folder(state);
   for (auto _ : state) benchmark::DoNotOptimize(paxtrim::LoadStationWeights(folder.path));
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(folder.dir / "Aircraft.cfg")));
+  Describe(state, folder);
 }
 
 void Save(benchmark::State& state) {
-  BenchFolder folder;
+  BenchFolder folder(state);
   paxtrim::StationTails tails;
   paxtrim::InitStationTable(tails);
   paxtrim::StationWeights weights{};
@@ -75,32 +81,47 @@ void Save(benchmark::State& state) {
     weights[0] = weights[0] == 170 ? 185 : 170;
     paxtrim::SaveStationWeights(folder.path, weights, tails);
   }
+  Describe(state, folder);
 }
 
-void PlainReadWrite(benchmark::State& state) {
-  BenchFolder folder;
-  const bool flush = state.range(0) != 0;
-  for (auto _ : state) {
-    const std::string bytes = ReadPlain(folder.dir / "Aircraft.cfg");
-    WritePlain(folder.dir / "Aircraft.cfg", bytes, flush);
-  }
-  state.SetLabel(flush ? "with fsync" : "without fsync");
+void Require(bool ok) {
+  if (!ok) std::abort();
 }
 
-// The same steps as the save without the editing: read, write a new file, flush, rename over.
-void PlainReadReplace(benchmark::State& state) {
-  BenchFolder folder;
+// The same steps as the save without the reading and editing of the text.
+void Limit(benchmark::State& state) {
+  BenchFolder folder(state);
+  const fs::path file = folder.dir / "Aircraft.cfg", temp = folder.dir / "Aircraft.cfg.new";
   for (auto _ : state) {
-    const std::string bytes = ReadPlain(folder.dir / "Aircraft.cfg");
-    WritePlain(folder.dir / "Aircraft.new", bytes, true);
-    fs::rename(folder.dir / "Aircraft.new", folder.dir / "Aircraft.cfg");
+    int fd = open(file.c_str(), O_RDONLY);
+    struct stat st;
+    Require(fstat(fd, &st) == 0);
+    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    Require(read(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()));
+    close(fd);
+    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    Require(write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()));
+    Require(fsync(fd) == 0);
+    close(fd);
+    Require(rename(temp.c_str(), file.c_str()) == 0);
+    fd = open(folder.dir.c_str(), O_RDONLY | O_DIRECTORY);
+    fsync(fd);
+    close(fd);
   }
+  Describe(state, folder);
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (const int shape : {kFewLargeSections, kManySmallSections})
+    for (const std::int64_t size : {10'000LL, 1'000'000LL, 100'000'000LL}) b->Args({size, shape});
+  // Best of several runs, as the machine's other work only ever adds time.
+  b->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+  b->ComputeStatistics("best", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 }
 
 }  // namespace
 
-BENCHMARK(Load)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Save)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PlainReadWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PlainReadReplace)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Load)->Apply(Sizes);
+BENCHMARK(Save)->Apply(Sizes);
+BENCHMARK(Limit)->Apply(Sizes);
 BENCHMARK_MAIN();

@@ -26,4 +26,25 @@ bool ReplaceConfigFile(const std::string& path, const std::vector<std::string_vi
 
 inline constexpr char kSaveFileSuffix[] = ".paxtrim-save";
 
+// Hands the pieces to `write` with the small ones joined, so that a save makes few writes.
+template <typename Write>
+bool WriteJoined(const std::vector<std::string_view>& pieces, Write write) {
+  constexpr std::size_t kJoined = 1 << 16;
+  std::string joined;
+  for (std::string_view piece : pieces) {
+    if (joined.size() + piece.size() <= kJoined) {
+      joined.append(piece);
+      continue;
+    }
+    if (!joined.empty() && !write(std::string_view(joined))) return false;
+    joined.clear();
+    if (piece.size() >= kJoined) {
+      if (!write(piece)) return false;
+    } else {
+      joined.append(piece);
+    }
+  }
+  return joined.empty() || write(std::string_view(joined));
+}
+
 }  // namespace paxtrim

@@ -53,12 +53,12 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 // The save file of the target, held for this save alone: a second save at the same moment is
 // refused rather than let to write into the same file.
-int OpenSaveFile(const std::string& temp) {
-  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+int OpenSaveFile(const std::string& temp, mode_t mode, struct stat& held) {
+  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, mode);
   if (fd < 0 && (errno == EACCES || errno == ELOOP) && unlink(temp.c_str()) == 0)  // a stray one
-    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, mode);
   if (fd < 0) return -1;
-  struct stat held, named;
+  struct stat named;
   // Once locked, the name must still lead to this file: a save that has just finished moved it.
   if (flock(fd, LOCK_EX | LOCK_NB) != 0 || fstat(fd, &held) != 0 || lstat(temp.c_str(), &named) != 0 ||
       held.st_dev != named.st_dev || held.st_ino != named.st_ino || ftruncate(fd, 0) != 0) {
@@ -118,20 +118,24 @@ bool ReplaceConfigFile(const std::string& windowsPath, const std::vector<std::st
     return false;
   }
 
-  const std::string temp = target + kSaveFileSuffix;
-  const int fd = OpenSaveFile(temp);
-  if (fd < 0) return false;
-
-  bool ok = true;
-  for (std::string_view piece : pieces) ok = ok && WriteAll(fd, piece);
+  mode_t mode = 0666;
   if (exists) {
-    ok = ok && fchmod(fd, st.st_mode & 07777) == 0;
-    if (ok && geteuid() == 0) ok = fchown(fd, st.st_uid, st.st_gid) == 0;
+    mode = st.st_mode & 07777;
   } else {
     const mode_t mask = umask(0);
     umask(mask);
-    ok = ok && fchmod(fd, 0666 & ~mask) == 0;
+    mode &= ~mask;
   }
+  const std::string temp = target + kSaveFileSuffix;
+  struct stat held;
+  const int fd = OpenSaveFile(temp, mode, held);
+  if (fd < 0) return false;
+
+  bool ok = WriteJoined(pieces, [fd](std::string_view run) { return WriteAll(fd, run); });
+  // Set only where creation did not give them already: each change costs the flush below.
+  if (ok && exists && geteuid() == 0 && (held.st_uid != st.st_uid || held.st_gid != st.st_gid))
+    ok = fchown(fd, st.st_uid, st.st_gid) == 0;
+  if (ok && (held.st_mode & 07777) != mode) ok = fchmod(fd, mode) == 0;
   ok = ok && fsync(fd) == 0;
   // Moved while still held, so no other save can have opened it in between.
   ok = ok && rename(temp.c_str(), target.c_str()) == 0;

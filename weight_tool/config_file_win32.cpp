@@ -115,7 +115,7 @@ bool ReplaceConfigFile(const std::string& path, const std::vector<std::string_vi
   HANDLE h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   bool ok = h != INVALID_HANDLE_VALUE;
   if (ok) {
-    for (std::string_view piece : pieces) ok = ok && WriteAll(h, piece);
+    ok = WriteJoined(pieces, [h](std::string_view run) { return WriteAll(h, run); });
     ok = ok && FlushFileBuffers(h);
     ok = CloseHandle(h) && ok;
   }

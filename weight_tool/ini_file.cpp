@@ -42,8 +42,17 @@ class Scanner {
 
   // The line ends at the first CR or LF.
   std::size_t LineEnd(std::size_t i) const {
-    while (i < t_.size() && !IsBreak(t_[i])) ++i;
-    return i;
+    if constexpr (sizeof(Unit) == 1) {
+      if (i >= t_.size()) return t_.size();
+      const Unit* p = t_.data() + i;
+      std::size_t n = t_.size() - i;
+      if (const void* lf = std::memchr(p, '\n', n)) n = static_cast<std::size_t>(static_cast<const Unit*>(lf) - p);
+      if (const void* cr = std::memchr(p, '\r', n)) n = static_cast<std::size_t>(static_cast<const Unit*>(cr) - p);
+      return i + n;
+    } else {
+      while (i < t_.size() && !IsBreak(t_[i])) ++i;
+      return i;
+    }
   }
 
   // Past the line end at i; a run of CRs before an LF counts as one line end with it.
@@ -117,18 +126,22 @@ class Scanner {
       if (f && f->end == npos) f->end = t_.size();
   }
 
-  // The first line of the key in the section; insertAt is just past its last line that is not blank.
-  std::optional<KeyLine> FindKey(const IniFile::SectionSpan& s, std::string_view key,
-                                 std::size_t* insertAt) const {
-    std::optional<KeyLine> found;
+  // The first line of each key in the section, in one pass; insertAt is just past the section's
+  // last line that is not blank.
+  template <typename Keys>
+  std::vector<std::optional<KeyLine>> FindKeys(const IniFile::SectionSpan& s, const Keys& keys,
+                                               std::size_t* insertAt) const {
+    std::vector<std::optional<KeyLine>> found(keys.size());
+    std::size_t missing = keys.size();
     if (insertAt) *insertAt = s.body;
-    for (std::size_t i = s.body; i < s.end;) {
+    for (std::size_t i = s.body; i < s.end && (missing > 0 || insertAt);) {
       const std::size_t end = LineEnd(i), next = NextLine(end);
       const View text = Trim(t_.substr(i, end - i));
       if (!text.empty()) {
-        if (!found && SameName(Cut(Trim(text.substr(0, text.find('=')))), key)) {
-          found = KeyLine{i, end, text};
-          if (!insertAt) break;
+        if (missing > 0) {
+          const View name = Cut(Trim(text.substr(0, text.find('='))));
+          for (std::size_t k = 0; k < keys.size(); ++k)
+            if (!found[k] && SameName(name, KeyName(keys[k]))) found[k] = KeyLine{i, end, text}, --missing;
         }
         if (insertAt) *insertAt = next;
       }
@@ -170,6 +183,9 @@ class Scanner {
   std::size_t Size() const { return t_.size(); }
 
  private:
+  static std::string_view KeyName(std::string_view key) { return key; }
+  static std::string_view KeyName(const std::pair<std::string_view, std::string_view>& kv) { return kv.first; }
+
   std::size_t FindBracket(std::size_t pos) const {
     if constexpr (sizeof(Unit) == 1) {
       const void* p = pos < t_.size() ? std::memchr(t_.data() + pos, '[', t_.size() - pos) : nullptr;
@@ -222,7 +238,7 @@ template <typename Unit>
 std::string ReadValue(const Scanner<Unit>& scan, const std::optional<IniFile::SectionSpan>& section,
                       std::string_view key, std::string_view defaultValue) {
   if (!section) return std::string(defaultValue);
-  const auto line = scan.FindKey(*section, key, nullptr);
+  const auto line = scan.FindKeys(*section, std::vector<std::string_view>{key}, nullptr).front();
   const auto value = line ? Scanner<Unit>::ValueOf(line->text) : std::nullopt;
   return value ? ToBytes(*value) : std::string(defaultValue);
 }
@@ -369,10 +385,11 @@ std::vector<Edit> PlanEdits(const Scanner<Unit>& scan, const std::vector<std::st
     if (!spans[s]) continue;
     std::string lines;
     std::size_t insertAt = 0;
-    for (const auto& [key, value] : keys[s]) {
-      const std::string line = std::string(key) + "=" + std::string(value);
-      if (const auto found = scan.FindKey(*spans[s], key, &insertAt))
-        edits.push_back({found->begin, found->textEnd, line});
+    const auto found = scan.FindKeys(*spans[s], keys[s], &insertAt);
+    for (std::size_t k = 0; k < keys[s].size(); ++k) {
+      const std::string line = std::string(keys[s][k].first) + "=" + std::string(keys[s][k].second);
+      if (found[k])
+        edits.push_back({found[k]->begin, found[k]->textEnd, line});
       else
         lines += line + eol;
     }
