@@ -10,6 +10,9 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(SaveOnRealFiles, ChangesOnlyTheStationsAndTheToolSection) {
+  ASSERT_TRUE(fs::is_directory(PAXTRIM_FIXTURES_DIR))
+      << "The real aircraft files are missing: there is no folder " << fs::path(PAXTRIM_FIXTURES_DIR).lexically_normal()
+      << " (the shared folder beside the repository holds them).";
   const struct {
     fs::path before;
     const char* after;
