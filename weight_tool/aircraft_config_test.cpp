@@ -146,13 +146,15 @@ TEST(LoadStationWeights, ReadsTheToolSection) {
   EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())), expected);
 }
 
-TEST(SaveStationWeights, HandlesHugeFilesAndLinesWithoutDamage) {
+TEST(SaveStationWeights, KeepsEveryByteOfHugeAndUtf16Files) {
   std::string filler;
   while (filler.size() < 100u << 20) filler += "[fltsim.x]\r\ntitle = Halvard H-4 livery\r\nsim = Halvard_H4\r\n\r\n";
   const std::string longLine = "description = " + std::string(1u << 20, 'x') + "\r\n";
   const std::string cases[] = {
       filler + "[ORVEX Weight Tool]\r\npweight1=170\r\n",
       "[ORVEX Weight Tool]\r\n" + longLine + "pweight1=170\r\n",
+      "\xFF\xFE[\0O\0R\0V\0E\0X\0 \0W\0e\0i\0g\0h\0t\0 \0T\0o\0o\0l\0]\0\r\0\n\0"
+      "p\0w\0e\0i\0g\0h\0t\0001\0=\0001\0007\0000\0\r\0\n\0"s,
   };
   for (const std::string& original : cases) {
     TestFolder folder;
@@ -163,6 +165,10 @@ TEST(SaveStationWeights, HandlesHugeFilesAndLinesWithoutDamage) {
     const std::string saved = folder.Read();
     EXPECT_EQ(saved.compare(0, original.size(), original), 0);
     EXPECT_EQ(LoadStationWeights(path), SomeWeights());
+    if (original[0] == '\xFF') {
+      EXPECT_EQ(saved.size() % 2, 0u);
+      EXPECT_NE(saved.find("p\0w\0e\0i\0g\0h\0t\0006\0=\0-\0005\0\r\0\n\0"s), std::string::npos);
+    }
   }
 }
 
@@ -213,21 +219,6 @@ TEST(SaveStationWeights, WorksInAFolderNamedOutsideTheAnsiCodePage) {
   } catch (const ConfigWriteError& e) {
     EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
   }
-}
-
-TEST(SaveStationWeights, EditsUtf16FilesInUtf16) {
-  const std::string original = "\xFF\xFE[\0O\0R\0V\0E\0X\0 \0W\0e\0i\0g\0h\0t\0 \0T\0o\0o\0l\0]\0\r\0\n\0"
-                               "p\0w\0e\0i\0g\0h\0t\0001\0=\0001\0007\0000\0\r\0\n\0"s;
-  TestFolder folder;
-  folder.Write(original);
-  const std::string path = ConfigPath(folder.Dir());
-  EXPECT_EQ(LoadStationWeights(path)[0], 170);
-  SaveStationWeights(path, SomeWeights(), Tails());
-  const std::string saved = folder.Read();
-  EXPECT_EQ(saved.size() % 2, 0u);
-  EXPECT_EQ(saved.compare(0, 44, original, 0, 44), 0);  // the BOM and the header
-  EXPECT_NE(saved.find("p\0w\0e\0i\0g\0h\0t\0006\0=\0-\0005\0\r\0\n\0"s), std::string::npos);
-  EXPECT_EQ(LoadStationWeights(path), SomeWeights());
 }
 
 #ifdef _WIN32
