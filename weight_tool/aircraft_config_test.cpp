@@ -221,7 +221,38 @@ TEST(SaveStationWeights, WorksInAFolderNamedOutsideTheAnsiCodePage) {
   }
 }
 
+TEST(SaveStationWeights, AFileThatIsNoFileReadsAsEmptyAndIsNotSaved) {
+  TestFolder folder;
+  ASSERT_TRUE(MakeSymbolicLink("/dev/zero", folder.File()));
+  const std::string path = ConfigPath(folder.Dir());
+  EXPECT_EQ(LoadStationWeights(path), StationWeights{});
+  EXPECT_THROW(SaveStationWeights(path, SomeWeights(), Tails()), ConfigWriteError);
+  EXPECT_EQ(folder.EntryCount(), 1);
+}
+
 #ifdef _WIN32
+// Far more than this 32-bit program can hold; sparse, so it costs no disk.
+TEST(SaveStationWeights, AFileTooBigForMemoryReadsAsEmptyAndIsNotSaved) {
+  TestFolder folder;
+  HANDLE h = CreateFileW(folder.File().wstring().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE);
+  LARGE_INTEGER size;
+  size.QuadPart = 3LL << 30;
+  const bool sized = SetFilePointerEx(h, size, nullptr, FILE_BEGIN) && SetEndOfFile(h);
+  CloseHandle(h);
+  ASSERT_TRUE(sized);
+  const std::string path = ConfigPath(folder.Dir());
+  EXPECT_EQ(LoadStationWeights(path), StationWeights{});
+  try {
+    SaveStationWeights(path, SomeWeights(), Tails());
+    ADD_FAILURE() << "saved";
+  } catch (const ConfigWriteError& e) {
+    EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+  }
+  EXPECT_EQ(fs::file_size(folder.File()), 3ull << 30);
+  EXPECT_EQ(folder.EntryCount(), 1);
+}
+
 std::wstring SecurityText(const std::wstring& file) {
   DWORD size = 0;
   GetFileSecurityW(file.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);

@@ -80,7 +80,8 @@ ConfigFileContents ReadConfigFile(const std::string& path) {
   }
   contents.status = ConfigFileContents::Status::kUnreadable;
   LARGE_INTEGER size;
-  if (GetFileSizeEx(h, &size)) try {
+  // Only a file on disk: a device such as an endless stream of zeros is no Aircraft.cfg.
+  if (GetFileType(h) == FILE_TYPE_DISK && GetFileSizeEx(h, &size)) try {
       // Read straight into the string; a file that grows meanwhile is read to its end.
       std::size_t done = 0;
       contents.bytes.resize(static_cast<std::size_t>(size.QuadPart) + 1);

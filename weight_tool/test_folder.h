@@ -49,7 +49,10 @@ inline bool MakeSymbolicLink(const std::string& target, const std::filesystem::p
   const std::string hostLink = HostName(link);
   if (!hostLink.empty())
     return RunOnHost("Z:\\bin\\ln", "ln -s \"" + target + "\" \"" + hostLink + "\"",
-                     [&] { return GetFileAttributesW(link.wstring().c_str()) != INVALID_FILE_ATTRIBUTES; });
+                     [&] {
+                       return GetFileAttributesW(link.wstring().c_str()) != INVALID_FILE_ATTRIBUTES ||
+                              GetLastError() != ERROR_FILE_NOT_FOUND;
+                     });
 #endif
   std::error_code error;
   std::filesystem::create_symlink(target, link, error);
