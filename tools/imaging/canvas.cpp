@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "palette.h"
+
 namespace imaging {
 
 Canvas::Canvas(int width, int height, cairo_format_t format)
@@ -71,6 +73,16 @@ void Paste(Canvas& canvas, const RgbImage& image, int left, int top) {
     }
   }
   cairo_surface_mark_dirty(canvas.surface());
+}
+
+IndexedImage DrawModuleBitmap(int width, int height, void (*draw)(cairo_t*), const std::vector<Rgb>& palette,
+                              bool transparent_ground, std::vector<bool>* mask) {
+  Canvas canvas(width, height);
+  draw(canvas.cr());
+  std::vector<bool> covered = Coverage(canvas);
+  mask->assign(covered.size(), false);
+  for (std::size_t i = 0; i < covered.size(); ++i) (*mask)[i] = !covered[i] && transparent_ground;
+  return MapToPalette(Unpremultiplied(canvas), *mask, palette);
 }
 
 }  // namespace imaging

@@ -41,4 +41,10 @@ std::vector<bool> Coverage(const Canvas& canvas);
 // Replaces a rectangle of the canvas with the pixels of `image`.
 void Paste(Canvas& canvas, const RgbImage& image, int left, int top);
 
+// `draw` on a fresh ARGB canvas, finished into a module bitmap in `palette`'s
+// colours. Pixels less than half covered get `transparent_ground` in `mask`
+// (pure black where true); the rest keep their colour, unpremultiplied.
+IndexedImage DrawModuleBitmap(int width, int height, void (*draw)(cairo_t*), const std::vector<Rgb>& palette,
+                              bool transparent_ground, std::vector<bool>* mask);
+
 }  // namespace imaging
