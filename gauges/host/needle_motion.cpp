@@ -2,19 +2,7 @@
 
 #include <cmath>
 
-#include "colour.h"
-
 namespace gaugehost {
-
-namespace {
-using imaging::kPi;
-}
-
-double Direction(double pivot_x, double pivot_y, double x, double y) {
-  double a = std::atan2(x - pivot_x, pivot_y - y) * 180.0 / kPi;
-  if (a < 0) a += 360.0;
-  return a;
-}
 
 double AngleForValue(const gauge::CalibrationPoint* points, unsigned count, double pivot_x, double pivot_y,
                      double value) {

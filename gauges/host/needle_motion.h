@@ -3,11 +3,12 @@
 #pragma once
 
 #include "gauge_records.h"
+#include "geometry.h"
 
 namespace gaugehost {
 
-// Direction of a dial pixel seen from the pivot, in [0, 360).
-double Direction(double pivot_x, double pivot_y, double x, double y);
+using imaging::Direction;
+using imaging::kPi;
 
 // The angle the needle shows `value` at: linear in the value between
 // neighbouring points, the table's end points beyond its end values. The

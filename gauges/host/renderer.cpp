@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry.h"
+
 namespace gaugehost {
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "module_bitmap.h"
 #include "palette.h"
 
 namespace imaging {
@@ -83,6 +84,17 @@ IndexedImage DrawModuleBitmap(int width, int height, void (*draw)(cairo_t*), con
   mask->assign(covered.size(), false);
   for (std::size_t i = 0; i < covered.size(); ++i) (*mask)[i] = !covered[i] && transparent_ground;
   return MapToPalette(Unpremultiplied(canvas), *mask, palette);
+}
+
+bool DrawModuleBitmaps(const char* program, const std::string& dir, const std::vector<ModuleArtPiece>& pieces,
+                       const std::vector<Rgb>& palette) {
+  for (const ModuleArtPiece& piece : pieces) {
+    std::vector<bool> mask;
+    const IndexedImage image = DrawModuleBitmap(piece.width, piece.height, piece.draw, palette, piece.transparent, &mask);
+    if (!WriteModuleBitmap(program, dir, piece.file, image, {piece.width, piece.height, piece.transparent, &mask}))
+      return false;
+  }
+  return true;
 }
 
 }  // namespace imaging

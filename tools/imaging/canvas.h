@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "colour.h"
@@ -46,5 +47,18 @@ void Paste(Canvas& canvas, const RgbImage& image, int left, int top);
 // (pure black where true); the rest keep their colour, unpremultiplied.
 IndexedImage DrawModuleBitmap(int width, int height, void (*draw)(cairo_t*), const std::vector<Rgb>& palette,
                               bool transparent_ground, std::vector<bool>* mask);
+
+// One bitmap of a module as its artwork program draws it.
+struct ModuleArtPiece {
+  const char* file;
+  int width, height;
+  bool transparent;  // drawn with draw flag 1: its ground pure black
+  void (*draw)(cairo_t*);
+};
+// Draws each piece in `palette` and writes it into `dir`, checked against the
+// module-bitmap rules; at the first failure says so on stderr as `program` and
+// returns false.
+bool DrawModuleBitmaps(const char* program, const std::string& dir, const std::vector<ModuleArtPiece>& pieces,
+                       const std::vector<Rgb>& palette);
 
 }  // namespace imaging

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "geometry.h"
 #include "lettering.h"
 #include "module_bitmap.h"
 

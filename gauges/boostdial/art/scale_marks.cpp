@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "boostdial_scale.h"
-#include "colour.h"
+#include "geometry.h"
 
 namespace boostdial_art {
 
@@ -13,8 +13,7 @@ namespace {
 using imaging::kPi;
 
 double DirectionOf(const boostdial::ScalePoint& p) {
-  const double a = std::atan2(p.x - boostdial::kPivotX, boostdial::kPivotY - p.y) * 180.0 / kPi;
-  return a < 0 ? a + 360.0 : a;
+  return imaging::Direction(boostdial::kPivotX, boostdial::kPivotY, p.x, p.y);
 }
 
 double PointDirection(int inches) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "geometry.h"
 #include "lettering.h"
 #include "canvas.h"
 #include "lettering.h"
@@ -184,7 +185,7 @@ void Scale(cairo_t* cr) {
 
   // The 0 mark stands over the middle calibration point, the others at their angles.
   const ScalePoint& zero = kScale[1];
-  const double zero_angle = std::atan2(zero.x - kPivotX, kPivotY - zero.y) * 180.0 / kPi;
+  const double zero_angle = imaging::Direction(kPivotX, kPivotY, zero.x, zero.y);
   Mark(cr, zero_angle, kArcInner, kMarkOuter, 3.0);
   Mark(cr, zero_angle - kTenMark, kArcInner, kMarkOuter, 2.6);
   Mark(cr, zero_angle + kTenMark, kArcInner, kMarkOuter, 2.6);
@@ -238,12 +239,6 @@ void DrawNeedle(cairo_t* cr) {
   cairo_fill(cr);
 }
 
-struct Piece {
-  const char* file;
-  int width, height;
-  void (*draw)(cairo_t*);
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -251,18 +246,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: chargedial_art OUTDIR\n");
     return 2;
   }
-  const Piece pieces[] = {
-      {"face.bmp", 302, 302, DrawFace},
-      {"needle.bmp", kNeedleWidth, kNeedleHeight, DrawNeedle},
-  };
-  const std::vector<imaging::Rgb> palette = MakePalette();
-  for (const Piece& piece : pieces) {
-    std::vector<bool> mask;
-    const auto image = imaging::DrawModuleBitmap(piece.width, piece.height, piece.draw, palette, true, &mask);
-    if (!imaging::WriteModuleBitmap("chargedial_art", argv[1], piece.file, image,
-                                {piece.width, piece.height, true, &mask}))
-      return 1;
-  }
+  const bool ok = imaging::DrawModuleBitmaps("chargedial_art", argv[1],
+                                             {
+                                                 {"face.bmp", 302, 302, true, DrawFace},
+                                                 {"needle.bmp", kNeedleWidth, kNeedleHeight, true, DrawNeedle},
+                                             },
+                                             MakePalette());
   imaging::ReleaseFonts();
-  return 0;
+  return ok ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bmp_file.h"
+#include "geometry.h"
 #include "meter_face.h"
 
 namespace chargedial::art {

@@ -4,7 +4,9 @@
 # to tick 41 and stay the same after.
 # Usage: check_frames.sh WINE GAUGEHOST MODULE SCENARIO OUTDIR
 set -euo pipefail
-wine=$1 host=$2 module=$3 scenario=$4 out=$5
+wine=$1 module=$3 out=$5
+# Works in OUTDIR, whatever folder it was started in.
+host=$(realpath "$2") scenario=$(realpath "$4")
 rm -rf "$out" && mkdir -p "$out" && cd "$out"
 "$wine" "$host" "$module" testdial --scenario "Z:$scenario" --ticks 45 --frames tick
 for i in $(seq -f %03g 0 44); do [ -s "tick$i.png" ] || { echo "tick$i.png missing" >&2; exit 1; }; done

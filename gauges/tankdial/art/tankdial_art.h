@@ -2,6 +2,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "geometry.h"
 #include "lettering.h"
 #include "module_bitmap.h"
 

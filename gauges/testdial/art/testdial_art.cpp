@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "canvas.h"
+#include "geometry.h"
 #include "lettering.h"
 #include "module_bitmap.h"
 
@@ -80,13 +81,6 @@ void DrawLabel(cairo_t* cr) {
   Text(cr, "T", 20, 10, 14);
 }
 
-struct Piece {
-  const char* file;
-  int width, height;
-  bool transparent;
-  void (*draw)(cairo_t*);
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,19 +88,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: testdial_art OUTDIR\n");
     return 2;
   }
-  const Piece pieces[] = {
-      {"face.bmp", 302, 302, true, DrawFace},
-      {"needle.bmp", 120, 9, true, DrawNeedle},
-      {"label.bmp", 40, 20, false, DrawLabel},
-  };
-  const std::vector<imaging::Rgb> palette = MakePalette();
-  for (const Piece& piece : pieces) {
-    std::vector<bool> mask;
-    const auto image = imaging::DrawModuleBitmap(piece.width, piece.height, piece.draw, palette, piece.transparent, &mask);
-    if (!imaging::WriteModuleBitmap("testdial_art", argv[1], piece.file, image,
-                                {piece.width, piece.height, piece.transparent, &mask}))
-      return 1;
-  }
+  const bool ok = imaging::DrawModuleBitmaps("testdial_art", argv[1],
+                                             {
+                                                 {"face.bmp", 302, 302, true, DrawFace},
+                                                 {"needle.bmp", 120, 9, true, DrawNeedle},
+                                                 {"label.bmp", 40, 20, false, DrawLabel},
+                                             },
+                                             MakePalette());
   imaging::ReleaseFonts();
-  return 0;
+  return ok ? 0 : 1;
 }
