@@ -4,6 +4,9 @@ NATIVE  := $(BUILD)/native
 WINDOWS := $(BUILD)/windows
 JOBS    := $(shell nproc)
 
+# One locale for every user: sort orders, and the code pages Wine takes from it, are then the same.
+export LC_ALL := C.UTF-8
+
 # Wine: a prefix of our own under build/, quiet, without the Mono and Gecko prompts.
 export WINEPREFIX       ?= $(abspath $(BUILD))/wineprefix
 export WINEDEBUG        ?= -all
@@ -67,7 +70,7 @@ bench: bootstrap
 	@cmake -S . -B $(BUILD)/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPAXTRIM_SANITIZE=OFF >/dev/null
 	@cmake --build $(BUILD)/bench -j $(JOBS) --target aircraft_config_bench gaugehost_bench
 	$(BUILD)/bench/weight_tool/aircraft_config_bench
-	$(BUILD)/bench/tools/gaugehost/gaugehost_bench
+	$(BUILD)/bench/gauges/host/gaugehost_bench
 
 # Redraws all committed artwork (weight tool pictures, gauge bitmaps); commit the result.
 pictures: native
