@@ -1,6 +1,7 @@
 #include "ini_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace paxtrim {
@@ -100,15 +101,23 @@ class Scanner {
                     std::vector<std::optional<IniFile::SectionSpan>>& found) const {
     found.assign(names.size(), std::nullopt);
     std::size_t missing = names.size(), open = 0;
+    std::string firsts;  // the first letters of the names asked, in both cases
+    for (std::string_view n : names)
+      if (!n.empty()) firsts += LowerAscii(n[0]), firsts += static_cast<char>(std::toupper(n[0]));
     std::size_t pos = start_;
     while (missing > 0 || open > 0) {
       const std::size_t b = FindBracket(pos);
       if (b == npos) break;
+      pos = b + 1;
       std::size_t lineStart = b;
       while (lineStart > start_ && IsBlank(t_[lineStart - 1])) --lineStart;
-      if (lineStart > start_ && !IsBreak(t_[lineStart - 1])) {
-        pos = b + 1;
-        continue;
+      if (lineStart > start_ && !IsBreak(t_[lineStart - 1])) continue;
+      // Most headers are told apart by their first letter; only one that ends a section found
+      // needs reading whole.
+      if (open == 0) {
+        std::size_t c = b + 1;
+        while (c < t_.size() && IsBlank(t_[c])) ++c;
+        if (c == t_.size() || t_[c] > 0x7F || firsts.find(static_cast<char>(t_[c])) == std::string::npos) continue;
       }
       const std::size_t end = LineEnd(b);
       pos = end;

@@ -25,6 +25,13 @@ using namespace std::string_literals;
 
 const char* const kSections[] = {"weight_and_balance", "ORVEX Weight Tool"};
 
+std::string HighBytes() {
+  std::string bytes;
+  for (int b = 0x80; b < 0x100; ++b) bytes += static_cast<char>(b);
+  return bytes;
+}
+const std::string kHighBytes = HighBytes();
+
 std::string Key(int section, int i) {
   return section == 0 ? "station_load." + std::to_string(i) : "pweight" + std::to_string(i + 1);
 }
@@ -151,12 +158,13 @@ std::string Ansi(const std::wstring& wide) {
   return out;
 }
 
-// What the A entry points give for UTF-8 text: the same conversion the platform makes.
-std::string AnsiFromUtf8(const std::string& utf8) {
-  if (utf8.empty()) return {};
-  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+// What the A entry points give for text of a code page: the platform reads the file as
+// UTF-16 and hands the value back in the ANSI code page.
+std::string AnsiFrom(UINT codePage, const std::string& text) {
+  if (text.empty()) return {};
+  const int n = MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
   std::wstring wide(static_cast<std::size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), n);
+  MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), wide.data(), n);
   return Ansi(wide);
 }
 
@@ -239,9 +247,11 @@ void CheckOne(const TestFolder& folder, std::uint32_t seed, Tally& tally) {
     for (int i = 0; i < 17; ++i) {
       const std::string key = Key(s, i);
       std::string ours = ini.ReadString(kSections[s], key, "\x01");
-      if (unicode && ours != "\x01") ours = AnsiFromUtf8(ours);
+      if (ours != "\x01") ours = AnsiFrom(unicode ? CP_UTF8 : CP_ACP, ours);
       const std::string platform = PlatformRead(before, kSections[s], key.c_str());
-      if (ours != platform && !(unicode && ours.size() >= 2047))
+      // Past the length limit the cut falls by characters, which differ from bytes outside ASCII.
+      const bool cut = ours.size() >= 2000 && ours.find_first_of(kHighBytes) != std::string::npos;
+      if (ours != platform && !cut)
         differ("[" + std::string(kSections[s]) + "] " + key + ": ours \"" + Printable(ours) + "\", platform's \"" +
                Printable(platform) + "\"");
     }
@@ -287,8 +297,11 @@ std::uint32_t Setting(const char* name, std::uint32_t otherwise) {
 TEST(PlatformReader, GeneratedFilesReadAndSaveAsThePlatformSees) {
   TestFolder folder;
   Tally tally;
-  const std::uint32_t first = Setting("PAXTRIM_PLATFORM_FIRST_SEED", 1);
-  const std::uint32_t files = Setting("PAXTRIM_PLATFORM_FILES", 1000);
+  // Repeated, the runs share the files among them, each taking the next seeds.
+  static std::uint32_t run = 0;
+  const std::uint32_t runs = static_cast<std::uint32_t>(std::max(1, testing::GTEST_FLAG(repeat)));
+  const std::uint32_t files = Setting("PAXTRIM_PLATFORM_FILES", 1000) / runs;
+  const std::uint32_t first = Setting("PAXTRIM_PLATFORM_FIRST_SEED", 1) + run++ % runs * files;
   for (std::uint32_t seed = first; seed - first < files; ++seed) CheckOne(folder, seed, tally);
   std::printf("%d files tried, %d differences\n", tally.files, tally.differences);
   EXPECT_EQ(tally.differences, 0);
