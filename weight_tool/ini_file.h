@@ -43,9 +43,7 @@ class IniFile {
 
   static constexpr std::size_t kMaxValueLength = 2047;
 
-  struct Span {
-    std::size_t begin = 0, end = 0;  // in code units of the decoded text
-  };
+  // Where a section lies, in code units of the decoded text.
   struct SectionSpan {
     std::size_t header = 0;  // start of the header line
     std::size_t body = 0;    // just past the header's line end

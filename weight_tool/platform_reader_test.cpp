@@ -251,7 +251,12 @@ void CheckOne(const TestFolder& folder, std::uint32_t seed, Tally& tally) {
       const std::string platform = PlatformRead(before, kSections[s], key.c_str());
       // Past the length limit the cut falls by characters, which differ from bytes outside ASCII.
       const bool cut = ours.size() >= 2000 && ours.find_first_of(kHighBytes) != std::string::npos;
-      if (ours != platform && !cut)
+      // The last byte of a UTF-16 file of odd length the platform reads with one byte past the
+      // file, whatever that holds.
+      const bool pastTheEnd = !ini.Editable() &&
+                              ours.size() == platform.size() && !ours.empty() &&
+                              ours.compare(0, ours.size() - 1, platform, 0, ours.size() - 1) == 0;
+      if (ours != platform && !cut && !pastTheEnd)
         differ("[" + std::string(kSections[s]) + "] " + key + ": ours \"" + Printable(ours) + "\", platform's \"" +
                Printable(platform) + "\"");
     }
