@@ -3,6 +3,7 @@
 #include <string>
 
 #include "buffered_paint.h"
+#include "subclass.h"
 
 namespace paxtrim::window {
 namespace {
@@ -18,8 +19,7 @@ void Draw(HWND hwnd, HDC dc) {
   SelectObject(dc, oldFont);
 }
 
-// The system's static control under every label. Subclassing through the window procedure
-// keeps the label's messages local; a subclass kept in a window property is looked up on each.
+// The system's static control under every label.
 WNDPROC staticProc = nullptr;
 
 LRESULT CALLBACK TextLabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -28,6 +28,13 @@ LRESULT CALLBACK TextLabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     // No WM_SETFONT at creation: the static control would store the font at a cost per label.
     const LRESULT own = CallWindowProcW(staticProc, hwnd, message, wParam, lParam);
     return own ? own : SendMessageW(GetParent(hwnd), WM_GETFONT, 0, 0);
+  }
+  if (message == WM_SETFONT) {
+    // At a change of scale: the new font, and the size of the text in it.
+    CallWindowProcW(staticProc, hwnd, message, wParam, FALSE);
+    SizeWindowToText(hwnd, reinterpret_cast<HFONT>(wParam), 0);
+    if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, FALSE);
+    return 0;
   }
   if (message == WM_SETTEXT) {
     // The static control would paint at once with its own brush; store the text plainly,
@@ -84,8 +91,7 @@ HWND CreateTextLabel(HWND parent, int id, const char* text, int x, int y) {
   HWND label = CreateWindowExA(0, "STATIC", text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFT | SS_NOPREFIX,
                                x, y, size.cx, size.cy, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE)), nullptr);
-  staticProc = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(label, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TextLabelProc)));
+  staticProc = SubclassWindow(label, TextLabelProc);
   return label;
 }
 
