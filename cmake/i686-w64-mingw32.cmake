@@ -3,9 +3,10 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 
 set(triple i686-w64-mingw32)
-# The win32 thread model needs no winpthread DLL.
-find_program(CMAKE_C_COMPILER NAMES ${triple}-gcc-win32 ${triple}-gcc REQUIRED)
-find_program(CMAKE_CXX_COMPILER NAMES ${triple}-g++-win32 ${triple}-g++ REQUIRED)
+# The posix thread model: its libstdc++ has std::mutex and std::thread, which GoogleTest needs.
+# Linked statically (below), winpthread ends up inside the program, not as a DLL beside it.
+find_program(CMAKE_C_COMPILER NAMES ${triple}-gcc-posix REQUIRED)
+find_program(CMAKE_CXX_COMPILER NAMES ${triple}-g++-posix REQUIRED)
 find_program(CMAKE_RC_COMPILER NAMES ${triple}-windres REQUIRED)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${triple})

@@ -1,13 +1,11 @@
 # GoogleTest for both builds: Debian's packaged library natively, its sources
 # built with the cross compiler for tests that run under Wine.
 if(CMAKE_CROSSCOMPILING)
-  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
   foreach(t gtest gtest_main gmock gmock_main)
     if(TARGET ${t})
       target_compile_options(${t} PRIVATE -w)
-      target_compile_options(${t} PUBLIC -include ${CMAKE_CURRENT_LIST_DIR}/gtest_single_thread.h)
     endif()
   endforeach()
 else()
@@ -15,8 +13,9 @@ else()
   include(GoogleTest)
 endif()
 
-# paxtrim_add_test(name SOURCES... LIBS...): one test program, run natively
-# (each case its own CTest entry) or under Wine (one entry per program).
+# paxtrim_add_test(name SOURCES... LIBS...): one test program, run natively (each case its own
+# CTest entry) or under Wine (the whole program in one process); either way also run whole in
+# shuffled order three times, so that no test can lean on another having run before it.
 function(paxtrim_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -26,4 +25,5 @@ function(paxtrim_add_test name)
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30)
   endif()
+  add_test(NAME ${name}_shuffled COMMAND ${name} --gtest_shuffle --gtest_repeat=3)
 endfunction()
