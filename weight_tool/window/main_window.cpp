@@ -340,6 +340,19 @@ FormControls Controls(MainWindow& window) {
 
 SIZE FrameSize(int dpi) { return FrameSizeForDpi(Scaled(kClient, dpi), kStyle, kExStyle, dpi); }
 
+// Where the frame the system draws is not the one it gave the size of (Wine draws every frame at
+// the system's dpi), the window grows or shrinks by the difference, so the client area is exact.
+void FitClientArea(HWND hwnd, int dpi) {
+  const SIZE wanted = Scaled(kClient, dpi);
+  RECT client;
+  RECT frame;
+  GetClientRect(hwnd, &client);
+  if (client.right == wanted.cx && client.bottom == wanted.cy) return;
+  GetWindowRect(hwnd, &frame);
+  SetWindowPos(hwnd, nullptr, 0, 0, frame.right - frame.left + wanted.cx - client.right,
+               frame.bottom - frame.top + wanted.cy - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 std::string ModulePath() {
   char path[MAX_PATH * 4];
   const DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
@@ -356,6 +369,7 @@ bool OnCreate(HWND hwnd, const CREATESTRUCTA& create) {
     window->dpi = dpi;
     const SIZE frame = FrameSize(dpi);
     SetWindowPos(hwnd, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    FitClientArea(hwnd, dpi);
   }
   window->font = CreateFormFont(FW_NORMAL, dpi);
   window->boldFont = CreateFormFont(FW_BOLD, dpi);
@@ -390,6 +404,7 @@ void OnDpiChanged(MainWindow& window, int dpi, const RECT& suggested) {
 
   SetWindowPos(window.hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  FitClientArea(window.hwnd, dpi);
   for (int i = 0; i < window.placeCount; ++i) {
     const Place& place = window.places[i];
     const RECT at = PlaceAtDpi(place.at, place.size, dpi);
@@ -471,8 +486,19 @@ LRESULT OnControlColour(HDC dc, HWND control) {
   return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
 }
 
+// The frame as drawn, where it can be measured: FitClientArea may have made it differ from FrameSize.
+SIZE CurrentFrameSize(const MainWindow& window) {
+  RECT frame;
+  RECT client;
+  if (IsIconic(window.hwnd) || !GetWindowRect(window.hwnd, &frame) || !GetClientRect(window.hwnd, &client)) {
+    return FrameSize(window.dpi);
+  }
+  const SIZE wanted = Scaled(kClient, window.dpi);
+  return {frame.right - frame.left - client.right + wanted.cx, frame.bottom - frame.top - client.bottom + wanted.cy};
+}
+
 void OnGetMinMaxInfo(const MainWindow& window, MINMAXINFO& info) {
-  const SIZE size = FrameSize(window.dpi);
+  const SIZE size = CurrentFrameSize(window);
   info.ptMaxSize = {size.cx, size.cy};
   info.ptMinTrackSize = info.ptMaxSize;
   info.ptMaxTrackSize = info.ptMaxSize;

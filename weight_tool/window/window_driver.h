@@ -54,6 +54,10 @@ class Session {
   // A picture from paxtrim.exe's resources.
   HBITMAP Picture(int id) const;
 
+  // Sends the window a message whose lParam points at size bytes of data, which the program may
+  // change; they are read back into data.
+  LRESULT SendWithData(UINT message, WPARAM wParam, void* data, std::size_t size) const;
+
  private:
   PROCESS_INFORMATION process_ = {};
   HWND window_ = nullptr;
