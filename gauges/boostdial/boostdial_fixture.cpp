@@ -8,7 +8,7 @@ std::unique_ptr<gaugehost::ModuleUnderTest> OpenModule() {
 #ifdef _WIN32
   return gaugehost::LoadModule(BOOSTDIAL_GAU);
 #else
-  return gaugehost::LinkModule(BOOSTDIAL_ART, {{kFaceBitmap, "manifold_face.bmp"}, {kNeedleBitmap, "needle.bmp"}});
+  return gaugehost::LinkModule(BOOSTDIAL_LIB, BOOSTDIAL_ART, {{kFaceBitmap, "manifold_face.bmp"}, {kNeedleBitmap, "needle.bmp"}});
 #endif
 }
 

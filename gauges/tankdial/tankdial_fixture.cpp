@@ -9,7 +9,7 @@ std::unique_ptr<gaugehost::ModuleUnderTest> OpenTankdial() {
   return gaugehost::LoadModule(TANKDIAL_GAU);
 #else
   // The committed bitmaps the .rc file builds into the module.
-  return gaugehost::LinkModule(TANKDIAL_ART, {{kMainLabelBitmap, "main_label.bmp"},
+  return gaugehost::LinkModule(TANKDIAL_LIB, TANKDIAL_ART, {{kMainLabelBitmap, "main_label.bmp"},
                                               {kFaceBitmap, "face.bmp"},
                                               {kAuxLabelBitmap, "aux_label.bmp"},
                                               {kNeedleBitmap, "needle.bmp"}});

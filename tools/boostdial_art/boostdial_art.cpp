@@ -3,14 +3,14 @@
 #include <cstdio>
 
 #include "artwork.h"
-#include "cairo_canvas.h"
+#include "canvas.h"
 
 using namespace boostdial_art;
 
 namespace {
 
 gaugebitmap::IndexedBitmap DrawFace(std::vector<bool>* transparent) {
-  cairo_canvas::Canvas canvas(kFaceSize, kFaceSize, CAIRO_FORMAT_RGB24);
+  imaging::Canvas canvas(kFaceSize, kFaceSize, CAIRO_FORMAT_RGB24);
   DrawManifoldFace(canvas.cr());
   const std::vector<std::uint32_t> pixels = canvas.Pixels();
   std::vector<gaugebitmap::Rgb> rgb(pixels.size());

@@ -6,7 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "cairo_canvas.h"
+#include "canvas.h"
+#include "lettering.h"
 #include "dial_art.h"
 #include "meter_face.h"
 
@@ -68,10 +69,7 @@ void Mark(cairo_t* cr, double degrees, double r0, double r1, double width) {
   cairo_stroke(cr);
 }
 
-void UseFont(cairo_t* cr, double size) {
-  dial_art::UseBoldFont(cr, size);
-  cairo_canvas::UnhintedGlyphs(cr);
-}
+void UseFont(cairo_t* cr, double size) { imaging::UseFont(cr, imaging::Face::kSansBold, size); }
 
 // Text whose ink is centred on (cx, cy). Filled as a path: shown glyphs would
 // snap to whole pixels.

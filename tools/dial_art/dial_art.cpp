@@ -4,11 +4,12 @@
 
 #include <cstdio>
 
-#include "cairo_canvas.h"
+#include "canvas.h"
+#include "lettering.h"
 
 namespace dial_art {
 
-using cairo_canvas::Canvas;
+using imaging::Canvas;
 
 namespace {
 
@@ -66,7 +67,7 @@ bool WriteChecked(const char* program, const std::string& dir, const char* file,
 }
 
 void ReleaseFonts() {
-  cairo_debug_reset_static_data();
+  imaging::ReleaseFonts();
   FcFini();
 }
 

@@ -1,6 +1,7 @@
 // A gauge module for tests, and a host on one of its gauges. Natively the
-// module's records are linked into the test program and its bitmaps read from
-// the committed files; on Windows the built .gau is loaded with the host's loader.
+// module's shared library is linked into the test program, its records put back
+// as loaded for every test and its bitmaps read from the committed files; on
+// Windows the built .gau is loaded afresh for every test with the host's loader.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -33,8 +34,9 @@ struct ArtFile {
   const char* file;
 };
 
-// The records linked into this program, with the bitmaps in `art_dir`.
-std::unique_ptr<ModuleUnderTest> LinkModule(const std::string& art_dir, std::vector<ArtFile> art);
+// The module library linked into this program, its data as loaded, with the bitmaps in `art_dir`.
+std::unique_ptr<ModuleUnderTest> LinkModule(const std::string& library, const std::string& art_dir,
+                                            std::vector<ArtFile> art);
 // The module file, loaded as the simulator would load it.
 std::unique_ptr<ModuleUnderTest> LoadModule(const std::string& path);
 

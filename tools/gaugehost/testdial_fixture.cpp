@@ -10,7 +10,7 @@ std::unique_ptr<ModuleUnderTest> OpenTestdial() {
 #ifdef _WIN32
   return LoadModule(TESTDIAL_GAU);
 #else
-  return LinkModule(TESTDIAL_ART, {{kFaceBitmap, "face.bmp"}, {kNeedleBitmap, "needle.bmp"}, {kLabelBitmap, "label.bmp"}});
+  return LinkModule(TESTDIAL_LIB, TESTDIAL_ART, {{kFaceBitmap, "face.bmp"}, {kNeedleBitmap, "needle.bmp"}, {kLabelBitmap, "label.bmp"}});
 #endif
 }
 

@@ -1,14 +1,13 @@
-#include "picture_files.h"
+#include "bmp_file.h"
 
 #include <fstream>
 #include <iterator>
 
-namespace paxtrim::art {
+namespace imaging {
 namespace {
 
 constexpr std::uint32_t kFileHeaderSize = 14;
 constexpr std::uint32_t kInfoHeaderSize = 40;
-constexpr std::int32_t kPixelsPerMetre = 3780;  // 96 dpi
 
 void Put16(Bytes& out, std::uint32_t v) {
   out.push_back(static_cast<std::uint8_t>(v));
@@ -24,8 +23,8 @@ std::uint32_t RowStride(int width, int bits) {
   return ((static_cast<std::uint32_t>(width) * bits + 31) / 32) * 4;
 }
 
-void PutInfoHeader(Bytes& out, int width, int height, int bits, std::uint32_t image_size,
-                   std::uint32_t colours) {
+void PutInfoHeader(Bytes& out, int width, int height, int bits, std::uint32_t image_size, std::uint32_t colours,
+                   std::int32_t pixels_per_metre = k96Dpi) {
   Put32(out, kInfoHeaderSize);
   Put32(out, static_cast<std::uint32_t>(width));
   Put32(out, static_cast<std::uint32_t>(height));
@@ -33,8 +32,8 @@ void PutInfoHeader(Bytes& out, int width, int height, int bits, std::uint32_t im
   Put16(out, static_cast<std::uint32_t>(bits));
   Put32(out, 0);  // BI_RGB
   Put32(out, image_size);
-  Put32(out, kPixelsPerMetre);
-  Put32(out, kPixelsPerMetre);
+  Put32(out, static_cast<std::uint32_t>(pixels_per_metre));
+  Put32(out, static_cast<std::uint32_t>(pixels_per_metre));
   Put32(out, colours);
   Put32(out, 0);
 }
@@ -74,72 +73,76 @@ void PutIndexedRows(Bytes& out, const IndexedImage& image, int bits) {
 }
 
 struct Reader {
-  const Bytes& data;
-  bool Has(std::size_t offset, std::size_t n) const { return offset + n <= data.size(); }
+  const std::uint8_t* data;
+  std::size_t size;
+  bool Has(std::size_t offset, std::size_t n) const { return offset <= size && n <= size - offset; }
   std::uint32_t U16(std::size_t o) const { return data[o] | (data[o + 1] << 8); }
   std::uint32_t U32(std::size_t o) const { return U16(o) | (U16(o + 2) << 16); }
 };
 
-// Reads a BITMAPINFOHEADER-led bitmap at `offset`; `height_divisor` is 2 inside icons.
-std::optional<DecodedBmp> DecodeDib(const Bytes& file, std::size_t offset, std::size_t pixel_offset,
-                                    bool palette_follows_header, int height_divisor) {
-  const Reader r{file};
-  if (!r.Has(offset, kInfoHeaderSize) || r.U32(offset) != kInfoHeaderSize) return std::nullopt;
-  const auto width = static_cast<std::int32_t>(r.U32(offset + 4));
-  const auto raw_height = static_cast<std::int32_t>(r.U32(offset + 8));
-  const int bits = static_cast<int>(r.U16(offset + 14));
-  if (r.U16(offset + 12) != 1 || r.U32(offset + 16) != 0) return std::nullopt;
-  if (width <= 0 || raw_height <= 0 || width > 4096 || raw_height > 8192) return std::nullopt;
-  if (bits != 4 && bits != 8 && bits != 24) return std::nullopt;
-  const int height = raw_height / height_divisor;
+std::nullopt_t Fail(std::string* error, const char* text) {
+  if (error) *error = text;
+  return std::nullopt;
+}
+
+// The info header at `data`; the pixels at `pixel_offset`, or right after the colour
+// table when 0. `height_divisor` is 2 inside icons, whose height counts the mask too.
+std::optional<DecodedBmp> DecodeInfo(const Reader& r, std::size_t pixel_offset, int height_divisor,
+                                     std::string* error) {
+  if (!r.Has(0, kInfoHeaderSize) || r.U32(0) < kInfoHeaderSize || r.U32(0) > r.size)
+    return Fail(error, "bitmap header truncated");
+  const std::uint32_t header = r.U32(0);
+  const auto width = static_cast<std::int32_t>(r.U32(4));
+  const auto raw_height = static_cast<std::int32_t>(r.U32(8));
+  const int bits = static_cast<int>(r.U16(14));
+  if (r.U16(12) != 1 || (bits != 4 && bits != 8 && bits != 24)) return Fail(error, "bitmap depth not 4, 8 or 24 bits");
+  if (r.U32(16) != 0) return Fail(error, "bitmap is compressed");
+  const std::int32_t rows = (raw_height < 0 ? -raw_height : raw_height) / height_divisor;
+  if (width <= 0 || rows <= 0 || width > 8192 || rows > 8192) return Fail(error, "bitmap size out of range");
+
   DecodedBmp out;
   out.bits_per_pixel = bits;
-  std::vector<Rgb> palette;
-  const std::size_t palette_offset = offset + kInfoHeaderSize;
+  std::size_t table_end = header;
   if (bits != 24) {
-    std::uint32_t used = r.U32(offset + 32);
+    std::uint32_t used = r.U32(32);
     if (used == 0) used = 1u << bits;
-    if (used > (1u << bits) || !r.Has(palette_offset, used * 4)) return std::nullopt;
+    if (used > (1u << bits)) return Fail(error, "bitmap colour table too long");
+    if (!r.Has(header, used * 4)) return Fail(error, "bitmap data truncated");
     for (std::uint32_t i = 0; i < used; ++i) {
-      const std::size_t o = palette_offset + i * 4;
-      palette.push_back(Rgb{file[o + 2], file[o + 1], file[o]});
+      const std::uint8_t* c = r.data + header + 4 * i;
+      out.indexed.palette.push_back(Rgb{c[2], c[1], c[0]});
     }
-    out.palette_size = static_cast<int>(used);
-    if (palette_follows_header) pixel_offset = palette_offset + used * 4;
-  } else if (palette_follows_header) {
-    pixel_offset = palette_offset;
+    table_end += used * 4;
   }
+  if (pixel_offset == 0) pixel_offset = table_end;
   const std::uint32_t stride = RowStride(width, bits);
-  if (!r.Has(pixel_offset, static_cast<std::size_t>(stride) * height)) return std::nullopt;
-  out.image = RgbImage(width, height);
-  for (int row = 0; row < height; ++row) {
-    const std::size_t base = pixel_offset + static_cast<std::size_t>(stride) * row;
-    const int y = height - 1 - row;
+  if (!r.Has(pixel_offset, static_cast<std::size_t>(stride) * rows)) return Fail(error, "bitmap data truncated");
+
+  out.image = RgbImage(width, rows);
+  if (bits != 24) {
+    out.indexed.width = width;
+    out.indexed.height = rows;
+    out.indexed.indices.resize(static_cast<std::size_t>(width) * rows);
+  }
+  for (int row = 0; row < rows; ++row) {
+    const std::uint8_t* line = r.data + pixel_offset + static_cast<std::size_t>(stride) * row;
+    const int y = raw_height > 0 ? rows - 1 - row : row;
     for (int x = 0; x < width; ++x) {
       if (bits == 24) {
-        const std::size_t o = base + static_cast<std::size_t>(x) * 3;
-        out.image.at(x, y) = Rgb{file[o + 2], file[o + 1], file[o]};
+        out.image.at(x, y) = Rgb{line[x * 3 + 2], line[x * 3 + 1], line[x * 3]};
         continue;
       }
-      const std::uint8_t byte = bits == 8 ? file[base + x] : file[base + x / 2];
       const std::uint8_t index =
-          bits == 8 ? byte : static_cast<std::uint8_t>(x % 2 == 0 ? byte >> 4 : byte & 0x0F);
-      if (index >= palette.size()) return std::nullopt;
-      out.image.at(x, y) = palette[index];
+          bits == 8 ? line[x] : static_cast<std::uint8_t>(x % 2 == 0 ? line[x / 2] >> 4 : line[x / 2] & 0x0F);
+      if (index >= out.indexed.palette.size()) return Fail(error, "bitmap pixel outside its colour table");
+      out.indexed.indices[static_cast<std::size_t>(y) * width + x] = index;
+      out.image.at(x, y) = out.indexed.palette[index];
     }
   }
   return out;
 }
 
 }  // namespace
-
-RgbImage RgbImage::Crop(int left, int top, int w, int h) const {
-  RgbImage out(w, h);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) out.at(x, y) = at(left + x, top + y);
-  }
-  return out;
-}
 
 Bytes EncodeBmp24(const RgbImage& image) {
   const std::uint32_t stride = RowStride(image.width, 24);
@@ -161,14 +164,15 @@ Bytes EncodeBmp24(const RgbImage& image) {
   return out;
 }
 
-Bytes EncodeBmp4(const IndexedImage& image) {
-  const std::uint32_t image_size = RowStride(image.width, 4) * image.height;
-  const std::uint32_t offset = kFileHeaderSize + kInfoHeaderSize + 16 * 4;
+Bytes EncodeBmpIndexed(const IndexedImage& image, int bits, std::int32_t pixels_per_metre) {
+  const std::uint32_t colours = 1u << bits;
+  const std::uint32_t image_size = RowStride(image.width, bits) * image.height;
+  const std::uint32_t offset = kFileHeaderSize + kInfoHeaderSize + colours * 4;
   Bytes out;
   PutFileHeader(out, offset + image_size, offset);
-  PutInfoHeader(out, image.width, image.height, 4, image_size, 16);
-  PutPalette(out, image.palette, 16);
-  PutIndexedRows(out, image, 4);
+  PutInfoHeader(out, image.width, image.height, bits, image_size, colours, pixels_per_metre);
+  PutPalette(out, image.palette, colours);
+  PutIndexedRows(out, image, bits);
   return out;
 }
 
@@ -209,27 +213,35 @@ Bytes EncodeIco8(const IndexedImage& image, const std::vector<bool>& opaque) {
   return out;
 }
 
-std::optional<DecodedBmp> DecodeBmp(const Bytes& file) {
-  const Reader r{file};
-  if (!r.Has(0, kFileHeaderSize) || file[0] != 'B' || file[1] != 'M') return std::nullopt;
-  if (r.U32(2) != file.size()) return std::nullopt;
-  return DecodeDib(file, kFileHeaderSize, r.U32(10), false, 1);
+std::optional<DecodedBmp> DecodeDib(const std::uint8_t* data, std::size_t size, std::string* error) {
+  return DecodeInfo(Reader{data, size}, 0, 1, error);
+}
+
+std::optional<DecodedBmp> DecodeBmp(const Bytes& file, std::string* error) {
+  const Reader r{file.data(), file.size()};
+  if (!r.Has(0, kFileHeaderSize) || file[0] != 'B' || file[1] != 'M') return Fail(error, "not a BMP file");
+  if (r.U32(2) != file.size()) return Fail(error, "BMP file size does not match its header");
+  const std::uint32_t pixels = r.U32(10);
+  if (pixels < kFileHeaderSize) return Fail(error, "bitmap data truncated");
+  return DecodeInfo(Reader{file.data() + kFileHeaderSize, file.size() - kFileHeaderSize}, pixels - kFileHeaderSize,
+                    1, error);
 }
 
 std::optional<DecodedIco> DecodeIco(const Bytes& file) {
-  const Reader r{file};
+  const Reader r{file.data(), file.size()};
   if (!r.Has(0, 22) || r.U16(0) != 0 || r.U16(2) != 1 || r.U16(4) != 1) return std::nullopt;
   const std::uint32_t size = r.U32(14);
   const std::uint32_t offset = r.U32(18);
   if (offset != 22 || size != file.size() - offset) return std::nullopt;
-  auto dib = DecodeDib(file, offset, 0, true, 2);
+  if (r.U32(offset) != kInfoHeaderSize || static_cast<std::int32_t>(r.U32(offset + 8)) <= 0) return std::nullopt;
+  auto dib = DecodeInfo(Reader{file.data() + offset, file.size() - offset}, 0, 2, nullptr);
   if (!dib) return std::nullopt;
   DecodedIco out;
   out.width = file[6] == 0 ? 256 : file[6];
   out.height = file[7] == 0 ? 256 : file[7];
   if (out.width != dib->image.width || out.height != dib->image.height) return std::nullopt;
   out.bits_per_pixel = dib->bits_per_pixel;
-  out.palette_size = dib->palette_size;
+  out.palette_size = static_cast<int>(dib->indexed.palette.size());
   out.image = dib->image;
   const std::uint32_t and_stride = RowStride(out.width, 1);
   const std::size_t and_offset = file.size() - static_cast<std::size_t>(and_stride) * out.height;
@@ -256,4 +268,4 @@ std::optional<Bytes> ReadBytes(const std::string& path) {
   return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-}  // namespace paxtrim::art
+}  // namespace imaging

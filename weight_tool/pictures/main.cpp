@@ -3,8 +3,6 @@
 #include <string>
 
 #include "artwork.h"
-#include "canvas.h"
-#include "palette.h"
 #include "seat_plan.h"
 
 namespace {
@@ -26,7 +24,7 @@ bool WriteAll(const std::string& folder) {
     ok = Write(folder, std::string(plan.stem) + "_unchecked.bmp", EncodeBmp24(seat.empty)) && ok;
     ok = Write(folder, std::string(plan.stem) + "_checked.bmp", EncodeBmp24(seat.taken)) && ok;
   }
-  ok = Write(folder, "seat_grayed.bmp", EncodeBmp4(Quantise(DrawGrayedSeat(), 16))) && ok;
+  ok = Write(folder, "seat_grayed.bmp", EncodeBmpIndexed(Quantise(DrawGrayedSeat(), 16), 4, k96Dpi)) && ok;
   const Icon icon = DrawIcon();
   ok = Write(folder, "paxtrim.ico", EncodeIco8(Quantise(icon.image, 256, icon.opaque), icon.opaque)) && ok;
   return ok;

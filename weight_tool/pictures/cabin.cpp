@@ -2,7 +2,6 @@
 
 #include "airframe.h"
 #include "artwork.h"
-#include "canvas.h"
 #include "seat_plan.h"
 
 namespace paxtrim::art {

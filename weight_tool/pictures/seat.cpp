@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "artwork.h"
-#include "canvas.h"
 #include "seat_layout.h"
 
 namespace paxtrim::art {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "picture_files.h"
+#include "bmp_file.h"
 #include "seat_plan.h"
 
 namespace paxtrim::art {

@@ -3,9 +3,16 @@
 
 #include <vector>
 
-#include "picture_files.h"
+#include "bmp_file.h"
+#include "canvas.h"
+#include "colour.h"
+#include "drawing.h"
+#include "lettering.h"
+#include "palette.h"
 
 namespace paxtrim::art {
+
+using namespace imaging;
 
 enum class SeatKind { kPilot, kCopilot, kBottomPassenger, kTopPassenger };
 

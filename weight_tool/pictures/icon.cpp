@@ -1,8 +1,6 @@
-#include <algorithm>
 #include <cmath>
 
 #include "artwork.h"
-#include "canvas.h"
 
 namespace paxtrim::art {
 namespace {
@@ -65,19 +63,7 @@ Icon DrawIcon() {
   Icon icon;
   icon.opaque = Coverage(canvas);
   // Unpremultiplied colours, so the anti-aliased edge keeps its own hue.
-  cairo_surface_flush(canvas.surface());
-  const unsigned char* data = cairo_image_surface_get_data(canvas.surface());
-  const int stride = cairo_image_surface_get_stride(canvas.surface());
-  icon.image = RgbImage(kIconSize, kIconSize);
-  for (int y = 0; y < kIconSize; ++y) {
-    for (int x = 0; x < kIconSize; ++x) {
-      const unsigned char* px = data + y * stride + x * 4;
-      const int a = px[3];
-      if (a == 0) continue;
-      auto un = [a](int v) { return static_cast<std::uint8_t>(std::min(255, (v * 255 + a / 2) / a)); };
-      icon.image.at(x, y) = Rgb{un(px[2]), un(px[1]), un(px[0])};
-    }
-  }
+  icon.image = Unpremultiplied(canvas);
   return icon;
 }
 

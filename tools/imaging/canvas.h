@@ -1,4 +1,4 @@
-// The Cairo drawing surface every artwork generator draws on.
+// The Cairo drawing surface every artwork program draws on, and its pixels.
 #pragma once
 
 #include <cairo.h>
@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace cairo_canvas {
+#include "colour.h"
+
+namespace imaging {
 
 // An image surface and its context, antialiased in grey.
 class Canvas {
@@ -30,7 +32,13 @@ class Canvas {
   cairo_t* cr_;
 };
 
-// Glyphs as designed, not fitted to the pixels: grey antialiasing, no hinting.
-void UnhintedGlyphs(cairo_t* cr);
+// Colours as drawn, premultiplied: transparent parts come out black.
+RgbImage ToRgb(const Canvas& canvas);
+// Colours as drawn, unpremultiplied, so an antialiased edge keeps its own hue.
+RgbImage Unpremultiplied(const Canvas& canvas);
+// Per pixel: alpha at least half.
+std::vector<bool> Coverage(const Canvas& canvas);
+// Replaces a rectangle of the canvas with the pixels of `image`.
+void Paste(Canvas& canvas, const RgbImage& image, int left, int top);
 
-}  // namespace cairo_canvas
+}  // namespace imaging

@@ -1,6 +1,5 @@
 #include "airframe.h"
 #include "artwork.h"
-#include "canvas.h"
 #include "seat_layout.h"
 
 namespace paxtrim::art {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <map>
 
-namespace paxtrim::art {
+namespace imaging {
 namespace {
 
 struct Entry {
@@ -46,7 +46,21 @@ Rgb Average(const std::vector<Entry>& box) {
   return Rgb{mean(0), mean(1), mean(2)};
 }
 
-std::vector<Rgb> MedianCut(std::vector<Entry> colours, int max_colours) {
+// The picture's colours with their pixel counts, in colour order.
+std::vector<Entry> Histogram(const RgbImage& image, const std::vector<bool>& counts) {
+  std::map<std::uint32_t, Entry> histogram;
+  for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+    if (!counts.empty() && !counts[i]) continue;
+    const Rgb c = image.pixels[i];
+    ++histogram.try_emplace(Packed(c), Entry{c, 0}).first->second.count;
+  }
+  if (histogram.empty()) histogram.emplace(0, Entry{Rgb{}, 1});
+  std::vector<Entry> colours;
+  for (const auto& [key, entry] : histogram) colours.push_back(entry);
+  return colours;
+}
+
+std::vector<Rgb> Cut(std::vector<Entry> colours, int max_colours) {
   std::vector<std::vector<Entry>> boxes{std::move(colours)};
   while (static_cast<int>(boxes.size()) < max_colours) {
     int pick = -1;
@@ -86,48 +100,71 @@ std::vector<Rgb> MedianCut(std::vector<Entry> colours, int max_colours) {
   return palette;
 }
 
-std::uint8_t Nearest(const std::vector<Rgb>& palette, Rgb c) {
-  int best = 0;
-  int best_distance = 1 << 30;
+// Plain distance for pictures reduced to their own colours; weighted as the eye
+// sees differences for a fixed colour table.
+enum class Metric { kPlain, kWeighted };
+
+int Distance(Metric metric, Rgb a, Rgb b) {
+  const int dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
+  return metric == Metric::kPlain ? dr * dr + dg * dg + db * db : 2 * dr * dr + 4 * dg * dg + 3 * db * db;
+}
+
+// The first nearest entry, or -1 if every entry is skipped.
+int Nearest(const std::vector<Rgb>& palette, Rgb c, Metric metric, bool skip_black) {
+  int best = -1;
+  int best_distance = 0;
   for (std::size_t i = 0; i < palette.size(); ++i) {
-    const int dr = palette[i].r - c.r;
-    const int dg = palette[i].g - c.g;
-    const int db = palette[i].b - c.b;
-    const int d = dr * dr + dg * dg + db * db;
-    if (d < best_distance) {
+    if (skip_black && palette[i].IsPureBlack()) continue;
+    const int d = Distance(metric, palette[i], c);
+    if (best < 0 || d < best_distance) {
       best_distance = d;
       best = static_cast<int>(i);
     }
   }
-  return static_cast<std::uint8_t>(best);
+  return best;
 }
 
 }  // namespace
 
-IndexedImage Quantise(const RgbImage& image, int max_colours, const std::vector<bool>& counts) {
-  std::map<std::uint32_t, Entry> histogram;
-  for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-    if (!counts.empty() && !counts[i]) continue;
-    const Rgb c = image.pixels[i];
-    auto [it, fresh] = histogram.try_emplace(Packed(c), Entry{c, 0});
-    (void)fresh;
-    ++it->second.count;
-  }
-  if (histogram.empty()) histogram.emplace(0, Entry{Rgb{}, 1});
-  std::vector<Entry> colours;
-  for (const auto& [key, entry] : histogram) colours.push_back(entry);
+std::vector<Rgb> MedianCut(const RgbImage& image, int max_colours, const std::vector<bool>& counts) {
+  return Cut(Histogram(image, counts), max_colours);
+}
 
+IndexedImage Quantise(const RgbImage& image, int max_colours, const std::vector<bool>& counts) {
+  std::vector<Entry> colours = Histogram(image, counts);
   IndexedImage out;
   out.width = image.width;
   out.height = image.height;
   if (static_cast<int>(colours.size()) <= max_colours) {
     for (const Entry& e : colours) out.palette.push_back(e.colour);
   } else {
-    out.palette = MedianCut(std::move(colours), max_colours);
+    out.palette = Cut(std::move(colours), max_colours);
   }
   out.indices.reserve(image.pixels.size());
-  for (const Rgb c : image.pixels) out.indices.push_back(Nearest(out.palette, c));
+  for (const Rgb c : image.pixels)
+    out.indices.push_back(static_cast<std::uint8_t>(Nearest(out.palette, c, Metric::kPlain, false)));
   return out;
 }
 
-}  // namespace paxtrim::art
+IndexedImage MapToPalette(const RgbImage& image, const std::vector<bool>& transparent,
+                          const std::vector<Rgb>& palette) {
+  IndexedImage out;
+  out.width = image.width;
+  out.height = image.height;
+  out.palette = palette;
+  out.indices.resize(image.pixels.size());
+  int black = -1;
+  for (std::size_t i = 0; i < palette.size() && black < 0; ++i)
+    if (palette[i].IsPureBlack()) black = static_cast<int>(i);
+  for (std::size_t p = 0; p < out.indices.size(); ++p) {
+    if (black >= 0 && p < transparent.size() && transparent[p]) {
+      out.indices[p] = static_cast<std::uint8_t>(black);
+      continue;
+    }
+    const int best = Nearest(palette, image.pixels[p], Metric::kWeighted, true);
+    out.indices[p] = static_cast<std::uint8_t>(best < 0 ? 0 : best);
+  }
+  return out;
+}
+
+}  // namespace imaging
