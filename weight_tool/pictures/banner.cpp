@@ -93,11 +93,12 @@ void DrawBand(cairo_t* cr) {
 
 }  // namespace
 
-RgbImage DrawBanner() {
-  Canvas canvas(kW, kH);
+RgbImage DrawBanner(int dpi) {
+  Canvas canvas(layout::ScaledLength(kW, dpi), layout::ScaledLength(kH, dpi));
   cairo_t* cr = canvas.cr();
   SetRgb(cr, 255, 255, 255);
   cairo_paint(cr);
+  ScaleDrawing(cr, dpi);
   DrawEmblem(cr);
   DrawTitle(cr);
   DrawBand(cr);

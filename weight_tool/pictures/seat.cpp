@@ -186,11 +186,12 @@ void DrawPerson(cairo_t* cr, const Outfit& o) {
   }
 }
 
-RgbImage Render(SeatKind kind, bool taken) {
-  Canvas canvas(layout::kSeatToggleWidth, layout::kSeatToggleHeight);
+RgbImage Render(SeatKind kind, bool taken, int dpi) {
+  Canvas canvas(layout::ScaledLength(layout::kSeatToggleWidth, dpi), layout::ScaledLength(layout::kSeatToggleHeight, dpi));
   cairo_t* cr = canvas.cr();
   SetRgb(cr, 0, 0, 0);
   cairo_paint(cr);
+  ScaleDrawing(cr, dpi);
   DrawEmptySeat(cr, StyleOf(kind));
   if (taken) DrawPerson(cr, OutfitOf(kind));
   return ToRgb(canvas);
@@ -198,6 +199,6 @@ RgbImage Render(SeatKind kind, bool taken) {
 
 }  // namespace
 
-SeatPictures DrawSeat(SeatKind kind) { return {Render(kind, false), Render(kind, true)}; }
+SeatPictures DrawSeat(SeatKind kind, int dpi) { return {Render(kind, false, dpi), Render(kind, true, dpi)}; }
 
 }  // namespace paxtrim::art

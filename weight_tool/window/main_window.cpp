@@ -93,6 +93,7 @@ struct MainWindow {
   HINSTANCE instance = nullptr;
   HWND hwnd = nullptr;
   int dpi = layout::kLayoutDpi;
+  SIZE frameMargin = {0, 0};  // the frame's width and height beyond the client area
   HFONT font = nullptr;
   HFONT boldFont = nullptr;
   Pictures pictures;
@@ -340,17 +341,26 @@ FormControls Controls(MainWindow& window) {
 
 SIZE FrameSize(int dpi) { return FrameSizeForDpi(Scaled(kClient, dpi), kStyle, kExStyle, dpi); }
 
-// Where the frame the system draws is not the one it gave the size of (Wine draws every frame at
-// the system's dpi), the window grows or shrinks by the difference, so the client area is exact.
-void FitClientArea(HWND hwnd, int dpi) {
-  const SIZE wanted = Scaled(kClient, dpi);
+// The frame around the client area at dpi, as the system gives its size.
+SIZE FrameMargin(int dpi) {
+  const SIZE client = Scaled(kClient, dpi);
+  const SIZE frame = FrameSize(dpi);
+  return {frame.cx - client.cx, frame.cy - client.cy};
+}
+
+// Where the frame drawn is not the one the system gave the size of (Wine draws every frame at the
+// system's dpi), the window grows or shrinks by the difference, so that the client area is exact;
+// the frame as drawn then bounds the window's size.
+void FitClientArea(MainWindow& window) {
+  const SIZE wanted = Scaled(kClient, window.dpi);
   RECT client;
   RECT frame;
-  GetClientRect(hwnd, &client);
+  GetClientRect(window.hwnd, &client);
+  GetWindowRect(window.hwnd, &frame);
   if (client.right == wanted.cx && client.bottom == wanted.cy) return;
-  GetWindowRect(hwnd, &frame);
-  SetWindowPos(hwnd, nullptr, 0, 0, frame.right - frame.left + wanted.cx - client.right,
-               frame.bottom - frame.top + wanted.cy - client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  window.frameMargin = {frame.right - frame.left - client.right, frame.bottom - frame.top - client.bottom};
+  SetWindowPos(window.hwnd, nullptr, 0, 0, wanted.cx + window.frameMargin.cx, wanted.cy + window.frameMargin.cy,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 std::string ModulePath() {
@@ -367,9 +377,10 @@ bool OnCreate(HWND hwnd, const CREATESTRUCTA& create) {
   const int dpi = WindowDpi(hwnd);
   if (dpi != window->dpi) {
     window->dpi = dpi;
+    window->frameMargin = FrameMargin(dpi);
     const SIZE frame = FrameSize(dpi);
     SetWindowPos(hwnd, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    FitClientArea(hwnd, dpi);
+    FitClientArea(*window);
   }
   window->font = CreateFormFont(FW_NORMAL, dpi);
   window->boldFont = CreateFormFont(FW_BOLD, dpi);
@@ -397,6 +408,7 @@ void OnDpiChanged(MainWindow& window, int dpi, const RECT& suggested) {
   const Pictures oldPictures = window.pictures;
   HFONT oldFonts[2] = {window.font, window.boldFont};
   window.dpi = dpi;
+  window.frameMargin = FrameMargin(dpi);
   window.font = CreateFormFont(FW_NORMAL, dpi);
   window.boldFont = CreateFormFont(FW_BOLD, dpi);
   window.totalLook.offset = Scaled(kShadowOffset, dpi);
@@ -404,7 +416,7 @@ void OnDpiChanged(MainWindow& window, int dpi, const RECT& suggested) {
 
   SetWindowPos(window.hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  FitClientArea(window.hwnd, dpi);
+  FitClientArea(window);
   for (int i = 0; i < window.placeCount; ++i) {
     const Place& place = window.places[i];
     const RECT at = PlaceAtDpi(place.at, place.size, dpi);
@@ -486,19 +498,9 @@ LRESULT OnControlColour(HDC dc, HWND control) {
   return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
 }
 
-// The frame as drawn, where it can be measured: FitClientArea may have made it differ from FrameSize.
-SIZE CurrentFrameSize(const MainWindow& window) {
-  RECT frame;
-  RECT client;
-  if (IsIconic(window.hwnd) || !GetWindowRect(window.hwnd, &frame) || !GetClientRect(window.hwnd, &client)) {
-    return FrameSize(window.dpi);
-  }
-  const SIZE wanted = Scaled(kClient, window.dpi);
-  return {frame.right - frame.left - client.right + wanted.cx, frame.bottom - frame.top - client.bottom + wanted.cy};
-}
-
 void OnGetMinMaxInfo(const MainWindow& window, MINMAXINFO& info) {
-  const SIZE size = CurrentFrameSize(window);
+  const SIZE client = Scaled(kClient, window.dpi);
+  const SIZE size = {client.cx + window.frameMargin.cx, client.cy + window.frameMargin.cy};
   info.ptMaxSize = {size.cx, size.cy};
   info.ptMinTrackSize = info.ptMaxSize;
   info.ptMaxTrackSize = info.ptMaxSize;
@@ -586,6 +588,7 @@ int RunMainWindow(HINSTANCE instance, int showCommand) {
   MainWindow window;
   window.instance = instance;
   window.dpi = SystemDpi();
+  window.frameMargin = FrameMargin(window.dpi);
   const SIZE size = FrameSize(window.dpi);
   const int x = (GetSystemMetrics(SM_CXSCREEN) - size.cx) / 2;
   const int y = (GetSystemMetrics(SM_CYSCREEN) - size.cy) / 2;
