@@ -46,4 +46,16 @@ inline void ScaleDrawing(cairo_t* cr, int dpi) {
   cairo_scale(cr, static_cast<double>(dpi) / layout::kLayoutDpi, static_cast<double>(dpi) / layout::kLayoutDpi);
 }
 
+// The canvas of a picture of the 96-dpi layout drawn for dpi: filled with its ground colour,
+// the drawing scaled.
+class PictureCanvas : public Canvas {
+ public:
+  PictureCanvas(int width, int height, int dpi, Rgb ground)
+      : Canvas(layout::ScaledLength(width, dpi), layout::ScaledLength(height, dpi)) {
+    SetRgb(cr(), ground.r, ground.g, ground.b);
+    cairo_paint(cr());
+    ScaleDrawing(cr(), dpi);
+  }
+};
+
 }  // namespace paxtrim::art

@@ -94,11 +94,8 @@ void DrawBand(cairo_t* cr) {
 }  // namespace
 
 RgbImage DrawBanner(int dpi) {
-  Canvas canvas(layout::ScaledLength(kW, dpi), layout::ScaledLength(kH, dpi));
+  PictureCanvas canvas(kW, kH, dpi, Rgb{255, 255, 255});
   cairo_t* cr = canvas.cr();
-  SetRgb(cr, 255, 255, 255);
-  cairo_paint(cr);
-  ScaleDrawing(cr, dpi);
   DrawEmblem(cr);
   DrawTitle(cr);
   DrawBand(cr);

@@ -331,12 +331,8 @@ void DrawFrame(cairo_t* cr, int dpi) {
 }  // namespace
 
 RgbImage DrawCabin(int dpi) {
-  Canvas canvas(layout::ScaledLength(layout::kCabinPictureWidth, dpi),
-                layout::ScaledLength(layout::kCabinPictureHeight, dpi));
+  PictureCanvas canvas(layout::kCabinPictureWidth, layout::kCabinPictureHeight, dpi, Rgb{0, 0, 0});
   cairo_t* cr = canvas.cr();
-  SetRgb(cr, 0, 0, 0);
-  cairo_paint(cr);
-  ScaleDrawing(cr, dpi);
   DrawWings(cr);
   DrawTailplane(cr);
   DrawCastShadow(cr);

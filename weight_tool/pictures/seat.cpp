@@ -187,11 +187,8 @@ void DrawPerson(cairo_t* cr, const Outfit& o) {
 }
 
 RgbImage Render(SeatKind kind, bool taken, int dpi) {
-  Canvas canvas(layout::ScaledLength(layout::kSeatToggleWidth, dpi), layout::ScaledLength(layout::kSeatToggleHeight, dpi));
+  PictureCanvas canvas(layout::kSeatToggleWidth, layout::kSeatToggleHeight, dpi, Rgb{0, 0, 0});
   cairo_t* cr = canvas.cr();
-  SetRgb(cr, 0, 0, 0);
-  cairo_paint(cr);
-  ScaleDrawing(cr, dpi);
   DrawEmptySeat(cr, StyleOf(kind));
   if (taken) DrawPerson(cr, OutfitOf(kind));
   return ToRgb(canvas);

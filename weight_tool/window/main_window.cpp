@@ -259,8 +259,11 @@ void FreePictures(const Pictures& pictures) {
   }
 }
 
-// The system's controls take the window's font by WM_SETFONT; our own labels ask for it with
-// WM_GETFONT, as a dialog's controls do. At a change of scale every child is sent the new font.
+// How every control gets what it draws with. Colours and pictures: asked of this window when the
+// control paints (WM_CTLCOLORSTATIC and WM_CTLCOLORBTN for the system's controls and the text labels,
+// kGetSeatPictures for the seat toggles, kGetShadowLabelLook for the shadow label). Fonts: given by
+// WM_SETFONT at creation and at every change of scale; only the text labels, created in numbers,
+// ask this window with WM_GETFONT until they are given one, as a dialog's controls do.
 HWND CreateChild(MainWindow& window, const char* className, const char* text, DWORD style, POINT at, SIZE size,
                  int id) {
   const RECT place = PlaceAtDpi(at, size, window.dpi);

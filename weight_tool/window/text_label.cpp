@@ -12,8 +12,8 @@ namespace {
 void Draw(HWND hwnd, HDC dc) {
   PaintParentBackground(hwnd, dc);
   const std::string text = LabelText(hwnd);
-  HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
-  SendMessageW(GetParent(hwnd), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd));
+  HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(hwnd, WM_GETFONT, 0, 0)));
+  SendMessageA(GetParent(hwnd), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd));
   SetBkMode(dc, TRANSPARENT);
   TextOutA(dc, 0, 0, text.data(), static_cast<int>(text.size()));
   SelectObject(dc, oldFont);
@@ -27,7 +27,7 @@ LRESULT CALLBACK TextLabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
   if (message == WM_GETFONT) {
     // No WM_SETFONT at creation: the static control would store the font at a cost per label.
     const LRESULT own = CallWindowProcW(staticProc, hwnd, message, wParam, lParam);
-    return own ? own : SendMessageW(GetParent(hwnd), WM_GETFONT, 0, 0);
+    return own ? own : SendMessageA(GetParent(hwnd), WM_GETFONT, 0, 0);
   }
   if (message == WM_SETFONT) {
     // At a change of scale: the new font, and the size of the text in it.
@@ -40,7 +40,7 @@ LRESULT CALLBACK TextLabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     // The static control would paint at once with its own brush; store the text plainly,
     // then redraw over the parent's background.
     const LRESULT result = DefWindowProcW(hwnd, message, wParam, lParam);
-    SizeWindowToText(hwnd, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)), 0);
+    SizeWindowToText(hwnd, reinterpret_cast<HFONT>(SendMessageA(hwnd, WM_GETFONT, 0, 0)), 0);
     InvalidateRect(hwnd, nullptr, FALSE);
     return result;
   }
@@ -87,7 +87,7 @@ void SizeWindowToText(HWND hwnd, HFONT font, int margin) {
 
 HWND CreateTextLabel(HWND parent, int id, const char* text, int x, int y) {
   // Created at its final size: each later resize costs a round of window messages.
-  const SIZE size = TextSize(reinterpret_cast<HFONT>(SendMessageW(parent, WM_GETFONT, 0, 0)), text, 0);
+  const SIZE size = TextSize(reinterpret_cast<HFONT>(SendMessageA(parent, WM_GETFONT, 0, 0)), text, 0);
   HWND label = CreateWindowExA(0, "STATIC", text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFT | SS_NOPREFIX,
                                x, y, size.cx, size.cy, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE)), nullptr);
