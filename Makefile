@@ -4,6 +4,9 @@ NATIVE  := $(BUILD)/native
 WINDOWS := $(BUILD)/windows
 JOBS    := $(shell nproc)
 
+# One locale for every user: sort orders, and the code pages Wine takes from it, are then the same.
+export LC_ALL := C.UTF-8
+
 # Wine: a prefix of our own under build/, quiet, without the Mono and Gecko prompts.
 export WINEPREFIX       ?= $(abspath $(BUILD))/wineprefix
 export WINEDEBUG        ?= -all
