@@ -108,6 +108,40 @@ TEST(Program, CarriesItsManifestVersionIconAndPictures) {
   FreeLibrary(program);
 }
 
+// Per-monitor aware, with the pictures of each scale (width and height lead a packed picture) and an icon
+// of five sizes.
+TEST(Program, DeclaresItsDisplayScaleAwarenessAndCarriesEachScalesPictures) {
+  HMODULE program = LoadLibraryExA(ProgramPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_TRUE(program);
+  const std::string manifest = Resource(program, MAKEINTRESOURCEA(24), 1);  // RT_MANIFEST
+  EXPECT_THAT(manifest, HasSubstr(">PerMonitorV2, PerMonitor</dpiAwareness>"));
+  EXPECT_THAT(manifest, HasSubstr(">true/pm</dpiAware>"));
+  const struct {
+    int id;
+    int width, height;
+  } pictures[] = {{IDB_BANNER, 500, 71}, {IDB_CABIN, 498, 203}, {IDB_SEAT_P1_CHECKED, 30, 23},
+                  {IDB_SEAT_TOP_UNCHECKED, 30, 23}};
+  for (int set = 1; set <= 3; ++set) {
+    const int dpi = set == 3 ? 192 : 96 + 24 * set;
+    for (const auto& picture : pictures) {
+      const std::string packed = Resource(program, MAKEINTRESOURCEA(10), picture.id + IDB_SET_STEP * set);  // RT_RCDATA
+      ASSERT_GE(packed.size(), 4u) << picture.id << " at " << dpi;
+      const auto byte = [&packed](int i) { return static_cast<unsigned char>(packed[static_cast<std::size_t>(i)]); };
+      EXPECT_EQ(byte(0) | byte(1) << 8, MulDiv(picture.width, dpi, 96)) << picture.id << " at " << dpi;
+      EXPECT_EQ(byte(2) | byte(3) << 8, MulDiv(picture.height, dpi, 96)) << picture.id << " at " << dpi;
+    }
+  }
+  const std::string group = Resource(program, MAKEINTRESOURCEA(14), IDI_PAXTRIM);  // RT_GROUP_ICON
+  ASSERT_GE(group.size(), 6u);
+  EXPECT_EQ(static_cast<unsigned char>(group[4]), 5);
+  for (int size : {16, 24, 32, 48, 256}) {
+    HICON icon = static_cast<HICON>(LoadImageA(program, MAKEINTRESOURCEA(IDI_PAXTRIM), IMAGE_ICON, size, size, 0));
+    EXPECT_TRUE(icon) << size;
+    DestroyIcon(icon);
+  }
+  FreeLibrary(program);
+}
+
 TEST(Window, OpensWithLayoutCaptionsWithoutFileAndSavesOnRightThenEnter) {
   const std::string folder = FreshFolder("fresh_start");
   Session session(folder);
