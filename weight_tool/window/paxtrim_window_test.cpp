@@ -594,6 +594,9 @@ int TestDpi() {
   return dpi && *dpi ? std::atoi(dpi) : 96;
 }
 
+// A folder of this scale's own: the scales' tests run at the same time.
+std::string ScaledFolder(const std::string& name) { return FreshFolder(name + "_" + std::to_string(TestDpi())); }
+
 // Client positions and sizes at 96 dpi; labels are sized to their text (size 0).
 struct LayoutPlace {
   int id;
@@ -683,7 +686,7 @@ void ExpectLaidOutAt(const Session& session, int dpi) {
 
 TEST(Scaled, EveryControlAtItsScaledPlaceWithItsTextWhole) {
   const int dpi = TestDpi();
-  Session session(FreshFolder("scaled_layout"));
+  Session session(ScaledFolder("scaled_layout"));
   EXPECT_EQ(WindowText(session.Window()), texts::kWindowCaption);
   EXPECT_EQ(session.Text(IDC_ANZPGES), "0 lbs = 0 kg");
   EXPECT_EQ(session.Text(IDC_ANZTOTALW), "TOTAL WEIGHT:  0 LBS = 0 KG");
@@ -694,7 +697,7 @@ TEST(Scaled, EveryControlAtItsScaledPlaceWithItsTextWhole) {
 }
 
 TEST(Scaled, SeatClickAndSaveWork) {
-  const std::string folder = FreshFolder("scaled_save");
+  const std::string folder = ScaledFolder("scaled_save");
   Session session(folder);
   ClickCentre(session.Control(Seat(2)));
   ASSERT_TRUE(WaitFor([&] { return session.Checked(2); }));
@@ -725,7 +728,7 @@ TEST(Scaled, SeatClickAndSaveWork) {
 TEST(Scaled, LaysItselfOutAgainWhenMovedToAMonitorOfAnotherScale) {
   const int from = TestDpi();
   const int to = from == 144 ? 96 : 144;
-  Session session(FreshFolder("scaled_moved"));
+  Session session(ScaledFolder("scaled_moved"));
   ClickCentre(session.Control(Seat(0)));
   ASSERT_TRUE(WaitFor([&] { return session.Checked(0); }));
   const std::string passengers = session.Text(IDC_ANZPGES);
