@@ -64,7 +64,7 @@ bench: bootstrap
 	@cmake -S . -B $(BUILD)/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPAXTRIM_SANITIZE=OFF >/dev/null
 	@cmake --build $(BUILD)/bench -j $(JOBS) --target aircraft_config_bench gaugehost_bench
 	$(BUILD)/bench/weight_tool/aircraft_config_bench
-	$(BUILD)/bench/tools/gaugehost/gaugehost_bench
+	$(BUILD)/bench/gauges/host/gaugehost_bench
 
 # Redraws all committed artwork (weight tool pictures, gauge bitmaps); commit the result.
 pictures: native

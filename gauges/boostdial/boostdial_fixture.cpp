@@ -5,11 +5,8 @@
 namespace boostdial_test {
 
 std::unique_ptr<gaugehost::ModuleUnderTest> OpenModule() {
-#ifdef _WIN32
-  return gaugehost::LoadModule(BOOSTDIAL_GAU);
-#else
-  return gaugehost::LinkModule(BOOSTDIAL_LIB, BOOSTDIAL_ART, {{kFaceBitmap, "manifold_face.bmp"}, {kNeedleBitmap, "needle.bmp"}});
-#endif
+  return gaugehost::OpenModule(MODULE_FILE, MODULE_ART,
+                               {{kFaceBitmap, "manifold_face.bmp"}, {kNeedleBitmap, "needle.bmp"}});
 }
 
 }  // namespace boostdial_test

@@ -6,50 +6,24 @@
 
 #include "boostdial_fixture.h"
 #include "needle_motion.h"
-#include "trace_checks.h"
 
 namespace boostdial_test {
 namespace {
 
-using gaugehost::Args;
 using gaugehost::Direction;
 
-constexpr double kPi = 3.14159265358979323846;
+using imaging::kPi;
 constexpr std::uint32_t kLeft = 152, kRight = 187;
 
 double Gap(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); }
 // Clockwise turn from `from` to `to`, in (-180, 180].
 double Clockwise(double from, double to) { return -std::remainder(from - to, 360.0); }
 
-std::vector<std::string> Services(const std::vector<gaugehost::TraceEntry>& trace) {
-  std::vector<std::string> names;
-  for (const auto& e : trace) names.push_back(e.service);
-  return names;
-}
-
 class BoostdialPanel : public BoostdialHost {
  protected:
   double Angle(const gauge::ElementNeedle* needle) const { return host_->NeedleAngle(needle).value(); }
   double AngleTo(int x, int y) const { return Direction(151, 148, x, y); }
 };
-
-TEST_F(BoostdialPanel, InstallInstallsElementsThenTheMouseListWithTheFaceSize) {
-  const std::int32_t result = host_->Install(0x1234);
-  const auto& t = host_->Trace();
-  ASSERT_EQ(Services(t), (std::vector<std::string>{"element-list install", "mouse-list install",
-                                                   "mouse-list register"}));
-  EXPECT_EQ(t[0].args, (Args{Root(), 0x1234}));
-  ASSERT_NO_FATAL_FAILURE(gaugehost::ExpectMouseListInstall(t, 1, Header(), tree_.root->image));
-  EXPECT_EQ(result, t[2].result);
-}
-
-TEST_F(BoostdialPanel, KillUnregistersTheMouseListThenKillsTheElements) {
-  host_->Install(0);
-  const std::uintptr_t mouse = host_->Trace().at(1).args.at(0);
-  host_->ClearTrace();
-  const std::int32_t result = host_->Kill();
-  gaugehost::ExpectKill(host_->Trace(), result, mouse, Header(), Root());
-}
 
 TEST_F(BoostdialPanel, AWholePanelCycleUsesNoVariableService) {
   host_->SetValue(kLeft, 20800);
@@ -102,12 +76,12 @@ TEST_F(BoostdialPanel, NeedlesReachFortyInTheTickAfterFive) {
 
 // Direction of the long mark near `degrees` on the face: the centre of the white
 // it leaves on a circle inside the short marks, so no other mark crosses it.
-double MarkDirection(const gaugebitmap::IndexedBitmap& face, double degrees) {
+double MarkDirection(const imaging::IndexedImage& face, double degrees) {
   constexpr double kRadius = 86.5;
   double sum = 0, weight = 0;
   for (double d = degrees - 6; d <= degrees + 6; d += 0.01) {
     const double a = (d - 90) * kPi / 180;
-    const gaugebitmap::Rgb c = face.At(int(std::floor(151.5 + kRadius * std::cos(a))),
+    const imaging::Rgb c = face.at(int(std::floor(151.5 + kRadius * std::cos(a))),
                                        int(std::floor(148.5 + kRadius * std::sin(a))));
     const double w = std::max(0.0, (c.r + c.g + c.b) / 3.0 - 128);
     sum += w * d, weight += w;
@@ -156,9 +130,9 @@ TEST_F(BoostdialPanel, FaceCornersAloneArePureBlackAndTheNeedleShowsOnlyAtItsEnd
     for (int x = 0; x < 302; ++x) {
       const double r = std::hypot(x + 0.5 - 151, y + 0.5 - 151);
       if (r < 150) {
-        ASSERT_FALSE(face->At(x, y).IsPureBlack()) << x << ", " << y;
+        ASSERT_FALSE(face->at(x, y).IsPureBlack()) << x << ", " << y;
       } else if (r > 152) {
-        ASSERT_TRUE(face->At(x, y).IsPureBlack()) << x << ", " << y;
+        ASSERT_TRUE(face->at(x, y).IsPureBlack()) << x << ", " << y;
       }
     }
   }
@@ -166,20 +140,20 @@ TEST_F(BoostdialPanel, FaceCornersAloneArePureBlackAndTheNeedleShowsOnlyAtItsEnd
   ASSERT_TRUE(needle) << error;
   for (int y = 0; y < 13; ++y) {
     for (int x = 0; x < 90; ++x) {
-      const gaugebitmap::Rgb c = needle->At(x, y);
+      const imaging::Rgb c = needle->at(x, y);
       if (x < 62) {
         ASSERT_TRUE(c.IsPureBlack()) << x << ", " << y;
       } else if (x == 62) {
         ASSERT_FALSE(c.IsPureBlack()) << "column 62 is full height, row " << y;
       }
-      const bool white = c == gaugebitmap::Rgb{252, 252, 252};
+      const bool white = c == imaging::Rgb{252, 252, 252};
       const bool grey_edge = c.r == c.g && c.g == c.b && c.r >= 44 && c.r <= 132;
       ASSERT_TRUE(c.IsPureBlack() || white || grey_edge) << x << ", " << y;
     }
   }
-  EXPECT_FALSE(needle->At(89, 6).IsPureBlack()) << "the point";
-  EXPECT_TRUE(needle->At(89, 5).IsPureBlack() && needle->At(89, 7).IsPureBlack());
-  EXPECT_EQ(needle->At(70, 6), (gaugebitmap::Rgb{252, 252, 252}));
+  EXPECT_FALSE(needle->at(89, 6).IsPureBlack()) << "the point";
+  EXPECT_TRUE(needle->at(89, 5).IsPureBlack() && needle->at(89, 7).IsPureBlack());
+  EXPECT_EQ(needle->at(70, 6), (imaging::Rgb{252, 252, 252}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // "boostdial": the twin manifold-pressure gauge. The face, the right-engine
 // needle as its child and the left-engine needle as the right one's child;
-// both needles turn about one pivot on opposite halves of the dial.
+// both needles turn about one pivot on opposite halves of the dial. Every
+// field not named is 0: the host's.
 #include "boostdial_bitmaps.h"
 #include "boostdial_pressure.h"
 #include "boostdial_scale.h"
@@ -12,76 +13,109 @@ using namespace boostdial;
 namespace {
 
 // Draw flag 0x4000 is the host's; this gauge sets it on every element.
-constexpr std::uint32_t kFaceFlags = 0x4001;
-constexpr std::uint32_t kNeedleFlags = 0x4003;
+constexpr std::uint32_t kElementFlag = 0x4000;
+constexpr std::uint32_t kFaceFlags = kElementFlag | kDrawTransparentBlack;
+constexpr std::uint32_t kNeedleFlags = kElementFlag | kDrawTransparentBlack | kDrawNeedle;
+constexpr std::int32_t kFaceSize = 302;
+// Free to turn to its reading within one tick.
+constexpr std::int32_t kMaxDegreesPerTick = 360;
+// The needle bitmap turns about its left end's middle row.
+constexpr std::int32_t kNeedleBitmapPivotX = 0, kNeedleBitmapPivotY = 6;
 constexpr std::uint32_t kHelpId = 40993;
 
-constexpr CalibrationPoint Calibrated(const ScalePoint& p) { return {p.x, p.y, p.inches, 0}; }
-
-CalibrationPoint left_table[] = {
-    Calibrated(kLeftArc[0]), Calibrated(kLeftArc[1]), Calibrated(kLeftArc[2]), Calibrated(kLeftArc[3]),
-    Calibrated(kLeftArc[4]), Calibrated(kLeftArc[5]), Calibrated(kLeftArc[6]), Calibrated(kLeftArc[7]),
-};
-CalibrationPoint right_table[] = {
-    Calibrated(kRightArc[0]), Calibrated(kRightArc[1]), Calibrated(kRightArc[2]), Calibrated(kRightArc[3]),
-    Calibrated(kRightArc[4]), Calibrated(kRightArc[5]), Calibrated(kRightArc[6]), Calibrated(kRightArc[7]),
-};
-static_assert(sizeof left_table / sizeof left_table[0] == kPointsPerArc, "");
-static_assert(sizeof right_table / sizeof right_table[0] == kPointsPerArc, "");
+constinit auto left_table = CalibrationTable(kLeftArc);
+constinit auto right_table = CalibrationTable(kRightArc);
 
 extern GaugeHeader header;
 
 ElementNeedle left_needle = {
-    {kNeedle, kNeedleBitmap, kPivotX, kPivotY, {0, 0}, 0, 6, &header, 0, nullptr, nullptr, kNeedleFlags, {0, 0}},
-    {kLeftEngineToken, 0, 0, 0.0, {0, 0}},
-    ManifoldPressure,
-    {0, 0, 0},
-    {0, 0},
-    left_table,
-    kPointsPerArc,
-    360,
-    0, 0.0, 0.0, {0, 0}};
+    .header = {.kind = kNeedle,
+               .bitmap_id = kNeedleBitmap,
+               .x = kPivotX,
+               .y = kPivotY,
+               .pivot_x = kNeedleBitmapPivotX,
+               .pivot_y = kNeedleBitmapPivotY,
+               .gauge = &header,
+               .draw_flags = kNeedleFlags},
+    .source = {.token = kLeftEngineToken},
+    .value_callback = ManifoldPressure,
+    .needle_pair = {0, 0},
+    .calibration = left_table.data(),
+    .calibration_count = kPointsPerArc,
+    .max_degrees_per_tick = kMaxDegreesPerTick,
+};
 
 ElementHeader* right_children[] = {&left_needle.header, nullptr};
 
 ElementNeedle right_needle = {
-    {kNeedle, kNeedleBitmap, kPivotX, kPivotY, {0, 0}, 0, 6, &header, 0, right_children, nullptr, kNeedleFlags,
-     {0, 0}},
-    {kRightEngineToken, 0, 0, 0.0, {0, 0}},
-    ManifoldPressure,
-    {0, 0, 0},
-    {0, 0},
-    right_table,
-    kPointsPerArc,
-    360,
-    0, 0.0, 0.0, {0, 0}};
+    .header = {.kind = kNeedle,
+               .bitmap_id = kNeedleBitmap,
+               .x = kPivotX,
+               .y = kPivotY,
+               .pivot_x = kNeedleBitmapPivotX,
+               .pivot_y = kNeedleBitmapPivotY,
+               .gauge = &header,
+               .children = right_children,
+               .draw_flags = kNeedleFlags},
+    .source = {.token = kRightEngineToken},
+    .value_callback = ManifoldPressure,
+    .needle_pair = {0, 0},
+    .calibration = right_table.data(),
+    .calibration_count = kPointsPerArc,
+    .max_degrees_per_tick = kMaxDegreesPerTick,
+};
 
 ElementHeader* face_children[] = {&right_needle.header, nullptr};
 
 ElementStaticImage face = {
-    {kStaticImage, kFaceBitmap, 0, 0, {0, 0}, 0, 0, &header, 0, face_children, nullptr, kFaceFlags, {0, 0}},
-    nullptr,
-    {0, 0, 0, 0, 0}};
+    .header = {.kind = kStaticImage,
+               .bitmap_id = kFaceBitmap,
+               .x = 0,
+               .y = 0,
+               .gauge = &header,
+               .children = face_children,
+               .draw_flags = kFaceFlags},
+};
 
 ElementHeader* element_list[] = {&face.header, nullptr};
 
 char gauge_name[] = "boostdial";
 
-GaugeHeader header = {kHeaderVersion, gauge_name, element_list, GAUGE_FRAME_ROUTINES, 0, 100, {}};
+GaugeHeader header = {
+    .version = kHeaderVersion,
+    .name = gauge_name,
+    .element_list = element_list,
+    GAUGE_FRAME_ROUTINES,
+    .default_size_mm = 100,
+};
 
 // An outer area that takes the face's size, and inside it the whole face with its help text.
 MouseRect mouse_rects[] = {
-    {kMouseOpen, 0, 0, 0, 0, -1, 0, {0, 0, 0, 0}},
-    {kMouseOpen, 0, 0, 302, 302, -1, kHelpId, {0, 0, 0, 0}},
-    {kMouseClose, 0, 0, 0, 0, -1, 0, {0, 0, 0, 0}},
-    {kMouseClose, 0, 0, 0, 0, -1, 0, {0, 0, 0, 0}},
-    {kMouseEnd, 0, 0, 0, 0, -1, 0, {0, 0, 0, 0}},
+    {.kind = kMouseOpen, .cursor = -1},
+    {.kind = kMouseOpen,
+     .width = kFaceSize,
+     .height = kFaceSize,
+     .cursor = -1,
+     .help_id = kHelpId},
+    {.kind = kMouseClose, .cursor = -1},
+    {.kind = kMouseClose, .cursor = -1},
+    {.kind = kMouseEnd, .cursor = -1},
 };
 
 }  // namespace
 
-const ModuleParts gauge::kModuleParts = {&face, mouse_rects, &header, nullptr};
+const ModuleParts gauge::kModuleParts = {
+    .root = &face,
+    .mouse_rects = mouse_rects,
+    .header = &header,
+    .own_variables = nullptr,
+};
 
 extern "C" {
-GAUGE_EXPORT ModuleLinkage Linkage = {kLinkageId, ModuleInit, ModuleDeinit, {0, 0, 0}, {&header, nullptr}};
+GAUGE_EXPORT ModuleLinkage Linkage = {
+    .id = kLinkageId,
+    .module_init = ModuleInit,
+    .module_deinit = ModuleDeinit,
+    .gauges = {&header, nullptr},
+};
 }

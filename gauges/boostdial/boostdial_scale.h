@@ -3,12 +3,12 @@
 // the marks on the face and the needles' points cannot drift apart.
 #pragma once
 
+#include "scale.h"
+
 namespace boostdial {
 
-struct ScalePoint {
-  int x, y;       // dial pixels, on the long mark of `inches`
-  double inches;  // manifold pressure, inches of mercury
-};
+// Each point on the long mark of its value: manifold pressure, inches of mercury.
+using gauge::ScalePoint;
 
 constexpr int kPivotX = 151;
 constexpr int kPivotY = 148;

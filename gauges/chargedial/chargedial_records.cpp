@@ -1,5 +1,6 @@
 // "chargedial": a centre-zero meter, one needle over the face, which sits at
 // (9, 0). Display only: one mouse area for the tooltip, no variables of its own.
+// Every field not named is 0: the host's.
 #include "chargedial_bitmaps.h"
 #include "chargedial_scale.h"
 #include "chargedial_values.h"
@@ -10,50 +11,87 @@ using namespace chargedial;
 
 namespace {
 
+constexpr std::uint32_t kFaceFlags = kDrawTransparentBlack;
+constexpr std::uint32_t kNeedleFlags = kDrawTransparentBlack | kDrawNeedle;
+constexpr std::int32_t kFaceX = 9;
+// The needle bitmap's point on the pivot: one column in, its middle row.
+constexpr std::int32_t kNeedleBitmapPivotX = 1, kNeedleBitmapPivotY = 2;
+constexpr std::int32_t kMaxDegreesPerTick = 6;
+
 extern GaugeHeader header;
 
-FailureEntry meter_failures[] = {{1, 2, 0}, {0, 0, 0}};
-
-CalibrationPoint meter_table[] = {
-    {kScale[0].x, kScale[0].y, kScale[0].value, 0},
-    {kScale[1].x, kScale[1].y, kScale[1].value, 0},
-    {kScale[2].x, kScale[2].y, kScale[2].value, 0},
+// Key and action as the host numbers them, on the face and the needle.
+FailureEntry meter_failures[] = {
+    {.key = 1, .action = 2},
+    {.key = 0},
 };
 
+constinit auto meter_table = CalibrationTable(kScale);
+
 ElementNeedle meter_needle = {
-    {kNeedle, kNeedleBitmap, kPivotX, kPivotY, {0, 0}, 1, 2, &header, 0, nullptr, meter_failures, 3, {0, 0}},
-    {kMeterToken, 0, 0, 0.0, {0, 0}},
-    CentreZeroValue,
-    {0, 0, 0},
-    {125, 2},
-    meter_table,
-    3,
-    6,
-    0, 0.0, 0.0, {0, 0}};
+    .header = {.kind = kNeedle,
+               .bitmap_id = kNeedleBitmap,
+               .x = kPivotX,
+               .y = kPivotY,
+               .pivot_x = kNeedleBitmapPivotX,
+               .pivot_y = kNeedleBitmapPivotY,
+               .gauge = &header,
+               .failures = meter_failures,
+               .draw_flags = kNeedleFlags},
+    .source = {.token = kMeterToken},
+    .value_callback = CentreZeroValue,
+    .needle_pair = {125, 2},
+    .calibration = meter_table.data(),
+    .calibration_count = meter_table.size(),
+    .max_degrees_per_tick = kMaxDegreesPerTick,
+};
 
 ElementHeader* face_children[] = {&meter_needle.header, nullptr};
 
 ElementStaticImage meter_face = {
-    {kStaticImage, kFaceBitmap, 9, 0, {0, 0}, 0, 0, &header, 0, face_children, meter_failures, 1, {0, 0}},
-    nullptr,
-    {0, 0, 0, 0, 0}};
+    .header = {.kind = kStaticImage,
+               .bitmap_id = kFaceBitmap,
+               .x = kFaceX,
+               .y = 0,
+               .gauge = &header,
+               .children = face_children,
+               .failures = meter_failures,
+               .draw_flags = kFaceFlags},
+};
 
 ElementHeader* element_list[] = {&meter_face.header, nullptr};
 
 char gauge_name[] = "chargedial";
 
-GaugeHeader header = {kHeaderVersion, gauge_name, element_list, GAUGE_FRAME_ROUTINES, 0, 57, {}};
+GaugeHeader header = {
+    .version = kHeaderVersion,
+    .name = gauge_name,
+    .element_list = element_list,
+    GAUGE_FRAME_ROUTINES,
+    .default_size_mm = 57,
+};
 
+// One area, the outermost: it takes the face's size.
 MouseRect meter_mouse_rects[] = {
-    {kMouseOpen, 0, 0, 0, 0, -1, 42264, {0, 0, 0, 0}},
-    {kMouseClose, 0, 0, 0, 0, -1, 0, {0, 0, 0, 0}},
-    {kMouseEnd, 0, 0, 0, 0, -1, 0, {0, 0, 0, 0}},
+    {.kind = kMouseOpen, .cursor = -1, .help_id = 42264},
+    {.kind = kMouseClose, .cursor = -1},
+    {.kind = kMouseEnd, .cursor = -1},
 };
 
 }  // namespace
 
-const ModuleParts gauge::kModuleParts = {&meter_face, meter_mouse_rects, &header, nullptr};
+const ModuleParts gauge::kModuleParts = {
+    .root = &meter_face,
+    .mouse_rects = meter_mouse_rects,
+    .header = &header,
+    .own_variables = nullptr,
+};
 
 extern "C" {
-GAUGE_EXPORT ModuleLinkage Linkage = {kLinkageId, ModuleInit, ModuleDeinit, {0, 0, 0}, {&header, nullptr}};
+GAUGE_EXPORT ModuleLinkage Linkage = {
+    .id = kLinkageId,
+    .module_init = ModuleInit,
+    .module_deinit = ModuleDeinit,
+    .gauges = {&header, nullptr},
+};
 }

@@ -2,12 +2,11 @@
 // pixels. The module's calibration table and the face artwork both come from here.
 #pragma once
 
+#include "scale.h"
+
 namespace chargedial {
 
-struct ScalePoint {
-  int x, y;
-  double value;
-};
+using gauge::ScalePoint;
 
 constexpr int kPivotX = 151;
 constexpr int kPivotY = 224;

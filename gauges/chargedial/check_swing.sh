@@ -4,7 +4,9 @@
 # needle moves on each of the 14 ticks from tick 2 and stands still after.
 # Usage: check_swing.sh WINE GAUGEHOST MODULE SCENARIO OUTDIR
 set -euo pipefail
-wine=$1 host=$2 module=$3 scenario=$4 out=$5
+wine=$1 module=$3 out=$5
+# Works in OUTDIR, whatever folder it was started in.
+host=$(realpath "$2") scenario=$(realpath "$4")
 mkdir -p "$out" && cd "$out"
 rm -f chargedial_swing_*.png
 "$wine" "$host" "$module" chargedial --scenario "Z:$scenario" --ticks 20 --frames chargedial_swing_

@@ -35,7 +35,8 @@ PanelServices* Services();
 
 extern "C" GAUGE_EXPORT gauge::ModuleImports ImportTable;
 
-// Routine addresses in the order a gauge header holds them.
-#define GAUGE_FRAME_ROUTINES                                                            \
-  gauge::GaugeQuery, gauge::GaugeInstall, gauge::GaugeInitialize, gauge::GaugeUpdate, \
-      gauge::GaugeGenerate, gauge::GaugeDraw, gauge::GaugeKill
+// The seven routines of a gauge header, for its designated initialiser.
+#define GAUGE_FRAME_ROUTINES                                                                  \
+  .query = gauge::GaugeQuery, .install = gauge::GaugeInstall, .initialize = gauge::GaugeInitialize, \
+  .update = gauge::GaugeUpdate, .generate = gauge::GaugeGenerate, .draw = gauge::GaugeDraw,        \
+  .kill = gauge::GaugeKill

@@ -13,7 +13,8 @@ struct ElementHeader;
 struct PanelServices;
 
 enum : std::uint32_t { kStaticImage = 0, kNeedle = 1 };
-enum : std::uint32_t { kDrawTransparentBlack = 1 };
+// Draw flags. 1 makes pure black pixels transparent; 2, set on every needle, is the host's.
+enum : std::uint32_t { kDrawOpaque = 0, kDrawTransparentBlack = 1, kDrawNeedle = 2 };
 enum : std::uint32_t { kMouseOpen = 1, kMouseClose = 3, kMouseEnd = 0 };
 constexpr std::uint32_t kHeaderVersion = 610;
 constexpr std::uint32_t kLinkageId = 0x13;

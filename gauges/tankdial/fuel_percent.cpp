@@ -6,8 +6,8 @@
 
 using namespace tankdial;
 
-gauge::TokenVariable main_companion = {kMainCompanionToken, 0, 0, 0.0, {0, 0}};
-gauge::TokenVariable aux_companion = {kAuxCompanionToken, 0, 0, 0.0, {0, 0}};
+gauge::TokenVariable main_companion = {.token = kMainCompanionToken};
+gauge::TokenVariable aux_companion = {.token = kAuxCompanionToken};
 
 namespace {
 

@@ -5,15 +5,12 @@
 namespace tankdial_test {
 
 std::unique_ptr<gaugehost::ModuleUnderTest> OpenTankdial() {
-#ifdef _WIN32
-  return gaugehost::LoadModule(TANKDIAL_GAU);
-#else
   // The committed bitmaps the .rc file builds into the module.
-  return gaugehost::LinkModule(TANKDIAL_LIB, TANKDIAL_ART, {{kMainLabelBitmap, "main_label.bmp"},
-                                              {kFaceBitmap, "face.bmp"},
-                                              {kAuxLabelBitmap, "aux_label.bmp"},
-                                              {kNeedleBitmap, "needle.bmp"}});
-#endif
+  return gaugehost::OpenModule(MODULE_FILE, MODULE_ART,
+                               {{kMainLabelBitmap, "main_label.bmp"},
+                                {kFaceBitmap, "face.bmp"},
+                                {kAuxLabelBitmap, "aux_label.bmp"},
+                                {kNeedleBitmap, "needle.bmp"}});
 }
 
 }  // namespace tankdial_test

@@ -3,7 +3,7 @@
 // calibration points and the labels over the lettering.
 #pragma once
 
-#include "gauge_records.h"
+#include "scale.h"
 
 namespace tankdial {
 
@@ -25,10 +25,13 @@ constexpr Box kMainLabel = {45, 92, 33, 119};
 constexpr Box kAuxLabel = {219, 95, 37, 116};
 constexpr int kFaceSize = 302;
 
+// Percent, clockwise round each pivot: the main scale falls from full, the aux scale rises to it.
 constexpr unsigned kScalePoints = 6;
+constexpr gauge::ScalePoint kMainScale[kScalePoints] = {
+    {108, 85, 100.0}, {135, 110, 75.0}, {147, 145, 50.0}, {144, 181, 25.0}, {134, 201, 12.0}, {111, 225, 0.0},
+};
+constexpr gauge::ScalePoint kAuxScale[kScalePoints] = {
+    {188, 219, 0.0}, {169, 200, 12.0}, {158, 180, 25.0}, {154, 145, 50.0}, {165, 108, 75.0}, {188, 85, 100.0},
+};
 
 }  // namespace tankdial
-
-// Clockwise round each pivot: the main table falls from full, the aux table rises to it.
-extern gauge::CalibrationPoint main_tank_table[tankdial::kScalePoints];
-extern gauge::CalibrationPoint aux_tank_table[tankdial::kScalePoints];

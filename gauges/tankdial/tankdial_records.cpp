@@ -1,5 +1,6 @@
 // "Dual_Fuel_Q_RIGHT_pct_ms": the right main and auxiliary tanks in percent,
-// two needles about their own pivots under two lettered bands.
+// two needles about their own pivots under two lettered bands. Every field not
+// named is 0: the host's.
 #include "fuel_percent.h"
 #include "gauge_frame.h"
 #include "tankdial_bitmaps.h"
@@ -10,65 +11,109 @@ using namespace tankdial;
 
 namespace {
 
+constexpr std::uint32_t kFaceFlags = kDrawTransparentBlack;
+constexpr std::uint32_t kNeedleFlags = kDrawTransparentBlack | kDrawNeedle;
+constexpr std::uint32_t kLabelFlags = kDrawOpaque;  // holds no pure black
+constexpr std::int32_t kMaxDegreesPerTick = 6;
+
 extern GaugeHeader header;
 
-FailureEntry fuel_failures[] = {{1, 2, 0}, {10, 1, 0}, {0, 0, 0}};
+// Key and action as the host numbers them, on the face and both needles.
+FailureEntry fuel_failures[] = {
+    {.key = 1, .action = 2},
+    {.key = 10, .action = 1},
+    {.key = 0},
+};
+
+constinit auto main_table = CalibrationTable(kMainScale);
+constinit auto aux_table = CalibrationTable(kAuxScale);
 
 ElementNeedle aux_needle = {
-    {kNeedle, kNeedleBitmap, kAuxPivot.x, kAuxPivot.y, {0, 0}, kNeedleBitmapPivot.x, kNeedleBitmapPivot.y,
-     &header, 0, nullptr, fuel_failures, 3, {0, 0}},
-    {kAuxLevelToken, 0, 0, 0.0, {0, 0}},
-    AuxFuelPercent,
-    {0, 0, 0},
-    {69, 8},
-    aux_tank_table,
-    kScalePoints,
-    6,
-    0, 0.0, 0.0, {0, 0}};
+    .header = {.kind = kNeedle,
+               .bitmap_id = kNeedleBitmap,
+               .x = kAuxPivot.x,
+               .y = kAuxPivot.y,
+               .pivot_x = kNeedleBitmapPivot.x,
+               .pivot_y = kNeedleBitmapPivot.y,
+               .gauge = &header,
+               .failures = fuel_failures,
+               .draw_flags = kNeedleFlags},
+    .source = {.token = kAuxLevelToken},
+    .value_callback = AuxFuelPercent,
+    .needle_pair = {69, 8},
+    .calibration = aux_table.data(),
+    .calibration_count = kScalePoints,
+    .max_degrees_per_tick = kMaxDegreesPerTick,
+};
 
 ElementNeedle main_needle = {
-    {kNeedle, kNeedleBitmap, kMainPivot.x, kMainPivot.y, {0, 0}, kNeedleBitmapPivot.x, kNeedleBitmapPivot.y,
-     &header, 0, nullptr, fuel_failures, 3, {0, 0}},
-    {kMainLevelToken, 0, 0, 0.0, {0, 0}},
-    MainFuelPercent,
-    {0, 0, 0},
-    {69, 8},
-    main_tank_table,
-    kScalePoints,
-    6,
-    0, 0.0, 0.0, {0, 0}};
+    .header = {.kind = kNeedle,
+               .bitmap_id = kNeedleBitmap,
+               .x = kMainPivot.x,
+               .y = kMainPivot.y,
+               .pivot_x = kNeedleBitmapPivot.x,
+               .pivot_y = kNeedleBitmapPivot.y,
+               .gauge = &header,
+               .failures = fuel_failures,
+               .draw_flags = kNeedleFlags},
+    .source = {.token = kMainLevelToken},
+    .value_callback = MainFuelPercent,
+    .needle_pair = {69, 8},
+    .calibration = main_table.data(),
+    .calibration_count = kScalePoints,
+    .max_degrees_per_tick = kMaxDegreesPerTick,
+};
 
 // Drawn after the needles and opaque, so the needles pass beneath the lettering.
 ElementStaticImage aux_label = {
-    {kStaticImage, kAuxLabelBitmap, kAuxLabel.x, kAuxLabel.y, {0, 0}, 0, 0, &header, 0, nullptr, nullptr, 0,
-     {0, 0}},
-    nullptr,
-    {0, 0, 0, 0, 0}};
+    .header = {.kind = kStaticImage,
+               .bitmap_id = kAuxLabelBitmap,
+               .x = kAuxLabel.x,
+               .y = kAuxLabel.y,
+               .gauge = &header,
+               .draw_flags = kLabelFlags},
+};
 
 ElementStaticImage main_label = {
-    {kStaticImage, kMainLabelBitmap, kMainLabel.x, kMainLabel.y, {0, 0}, 0, 0, &header, 0, nullptr, nullptr, 0,
-     {0, 0}},
-    nullptr,
-    {0, 0, 0, 0, 0}};
+    .header = {.kind = kStaticImage,
+               .bitmap_id = kMainLabelBitmap,
+               .x = kMainLabel.x,
+               .y = kMainLabel.y,
+               .gauge = &header,
+               .draw_flags = kLabelFlags},
+};
 
 ElementHeader* face_children[] = {&aux_needle.header, &main_needle.header, &aux_label.header,
                                   &main_label.header, nullptr};
 
 ElementStaticImage face = {
-    {kStaticImage, kFaceBitmap, 0, 0, {0, 0}, 0, 0, &header, 0, face_children, fuel_failures, 1, {0, 0}},
-    nullptr,
-    {0, 0, 0, 0, 0}};
+    .header = {.kind = kStaticImage,
+               .bitmap_id = kFaceBitmap,
+               .x = 0,
+               .y = 0,
+               .gauge = &header,
+               .children = face_children,
+               .failures = fuel_failures,
+               .draw_flags = kFaceFlags},
+};
 
 ElementHeader* element_list[] = {&face.header};
 
 char gauge_name[] = "Dual_Fuel_Q_RIGHT_pct_ms";
 
-GaugeHeader header = {kHeaderVersion, gauge_name, element_list, GAUGE_FRAME_ROUTINES, 0, 57, {}};
+GaugeHeader header = {
+    .version = kHeaderVersion,
+    .name = gauge_name,
+    .element_list = element_list,
+    GAUGE_FRAME_ROUTINES,
+    .default_size_mm = 57,
+};
 
+// One area, the outermost: it takes the face's size.
 MouseRect fuel_mouse_rects[] = {
-    {kMouseOpen, 0, 0, 0, 0, -1, 42500, {0, 0, 0, 0}},
-    {kMouseClose, 0, 0, 0, 0, -1, 0, {0, 0, 0, 0}},
-    {kMouseEnd, 0, 0, 0, 0, -1, 0, {0, 0, 0, 0}},
+    {.kind = kMouseOpen, .cursor = -1, .help_id = 42500},
+    {.kind = kMouseClose, .cursor = -1},
+    {.kind = kMouseEnd, .cursor = -1},
 };
 
 // Bound at install in this order.
@@ -76,9 +121,19 @@ TokenVariable* const own_variables[] = {&aux_companion, &main_companion, nullptr
 
 }  // namespace
 
-const ModuleParts gauge::kModuleParts = {&face, fuel_mouse_rects, &header, own_variables};
+const ModuleParts gauge::kModuleParts = {
+    .root = &face,
+    .mouse_rects = fuel_mouse_rects,
+    .header = &header,
+    .own_variables = own_variables,
+};
 
-// One empty routine serves as both module init and deinit.
 extern "C" {
-GAUGE_EXPORT ModuleLinkage Linkage = {kLinkageId, ModuleInit, ModuleInit, {0, 0, 0}, {&header, nullptr}};
+// One empty routine serves as both module init and deinit.
+GAUGE_EXPORT ModuleLinkage Linkage = {
+    .id = kLinkageId,
+    .module_init = ModuleInit,
+    .module_deinit = ModuleInit,
+    .gauges = {&header, nullptr},
+};
 }

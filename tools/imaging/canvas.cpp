@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "module_bitmap.h"
+#include "palette.h"
+
 namespace imaging {
 
 Canvas::Canvas(int width, int height, cairo_format_t format)
@@ -71,6 +74,27 @@ void Paste(Canvas& canvas, const RgbImage& image, int left, int top) {
     }
   }
   cairo_surface_mark_dirty(canvas.surface());
+}
+
+IndexedImage DrawModuleBitmap(int width, int height, void (*draw)(cairo_t*), const std::vector<Rgb>& palette,
+                              bool transparent_ground, std::vector<bool>* mask) {
+  Canvas canvas(width, height);
+  draw(canvas.cr());
+  std::vector<bool> covered = Coverage(canvas);
+  mask->assign(covered.size(), false);
+  for (std::size_t i = 0; i < covered.size(); ++i) (*mask)[i] = !covered[i] && transparent_ground;
+  return MapToPalette(Unpremultiplied(canvas), *mask, palette);
+}
+
+bool DrawModuleBitmaps(const char* program, const std::string& dir, const std::vector<ModuleArtPiece>& pieces,
+                       const std::vector<Rgb>& palette) {
+  for (const ModuleArtPiece& piece : pieces) {
+    std::vector<bool> mask;
+    const IndexedImage image = DrawModuleBitmap(piece.width, piece.height, piece.draw, palette, piece.transparent, &mask);
+    if (!WriteModuleBitmap(program, dir, piece.file, image, {piece.width, piece.height, piece.transparent, &mask}))
+      return false;
+  }
+  return true;
 }
 
 }  // namespace imaging

@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "colour.h"
@@ -40,5 +41,24 @@ RgbImage Unpremultiplied(const Canvas& canvas);
 std::vector<bool> Coverage(const Canvas& canvas);
 // Replaces a rectangle of the canvas with the pixels of `image`.
 void Paste(Canvas& canvas, const RgbImage& image, int left, int top);
+
+// `draw` on a fresh ARGB canvas, finished into a module bitmap in `palette`'s
+// colours. Pixels less than half covered get `transparent_ground` in `mask`
+// (pure black where true); the rest keep their colour, unpremultiplied.
+IndexedImage DrawModuleBitmap(int width, int height, void (*draw)(cairo_t*), const std::vector<Rgb>& palette,
+                              bool transparent_ground, std::vector<bool>* mask);
+
+// One bitmap of a module as its artwork program draws it.
+struct ModuleArtPiece {
+  const char* file;
+  int width, height;
+  bool transparent;  // drawn with draw flag 1: its ground pure black
+  void (*draw)(cairo_t*);
+};
+// Draws each piece in `palette` and writes it into `dir`, checked against the
+// module-bitmap rules; at the first failure says so on stderr as `program` and
+// returns false.
+bool DrawModuleBitmaps(const char* program, const std::string& dir, const std::vector<ModuleArtPiece>& pieces,
+                       const std::vector<Rgb>& palette);
 
 }  // namespace imaging

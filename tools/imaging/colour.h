@@ -6,8 +6,6 @@
 
 namespace imaging {
 
-constexpr double kPi = 3.14159265358979323846;
-
 struct Rgb {
   std::uint8_t r = 0;
   std::uint8_t g = 0;

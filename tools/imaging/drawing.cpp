@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "geometry.h"
 
 namespace imaging {
 
