@@ -454,10 +454,9 @@ TEST(Window, SwitchingAwayAndBackKeepsChangesAndReadsNothing) {
   const std::string total = session.Text(IDC_ANZTOTALW);
   WriteFile(ConfigIn(folder), ToolSection("pweight1=0\r\npweight3=190\r\n"));
 
-  Click(other, 100, 75);
-  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == other; }));
-  Click(session.Window(), 250, 20);  // the banner
-  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == session.Window(); }));
+  ASSERT_TRUE(ClickUntil(other, 100, 75, [&] { return GetForegroundWindow() == other; }));
+  ASSERT_TRUE(ClickUntil(session.Window(), 250, 20,  // the banner
+                         [&] { return GetForegroundWindow() == session.Window(); }));
   session.Settle();
 
   EXPECT_TRUE(session.Checked(0));

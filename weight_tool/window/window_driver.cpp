@@ -310,6 +310,14 @@ void Click(HWND hwnd, int x, int y) {
   MouseButton(false);
 }
 
+bool ClickUntil(HWND hwnd, int x, int y, const std::function<bool()>& done) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    Click(hwnd, x, y);
+    if (WaitFor(done, 1000)) return true;
+  }
+  return false;
+}
+
 void ClickCentre(HWND hwnd) {
   RECT client;
   GetClientRect(hwnd, &client);

@@ -67,6 +67,9 @@ class Session {
 void MoveMouse(POINT screen);
 void MouseButton(bool down);
 void Click(HWND hwnd, int x, int y);
+// Clicks until `done` holds, a second apart: a click that comes before the window is on the
+// display (a busy machine) is lost to the desktop.
+bool ClickUntil(HWND hwnd, int x, int y, const std::function<bool()>& done);
 void ClickCentre(HWND hwnd);
 void DoubleClickScreen(POINT screen);
 // The centres of the caption buttons the frame draws: close, then the maximise and minimise boxes.
