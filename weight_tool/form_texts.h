@@ -23,7 +23,6 @@ inline constexpr const char* kBaggageLayoutCaptions[4] = {
 inline constexpr char kGroupBox1Caption[] = "Baggage Areas #1:";
 inline constexpr char kGroupBox2Caption[] = "Baggage Areas #2:";
 inline constexpr char kSaveButtonCaption[] = "SAVE AND EXIT";
-inline constexpr char kCenterPanelCaption[] = "centerpanel";
 
 // Accessible names of the seat toggles, which draw no text.
 inline constexpr const char* kSeatNames[12] = {

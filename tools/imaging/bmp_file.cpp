@@ -176,35 +176,26 @@ Bytes EncodeBmpIndexed(const IndexedImage& image, int bits, std::int32_t pixels_
   return out;
 }
 
-Bytes EncodeIco8(const IndexedImage& image, const std::vector<bool>& opaque) {
+namespace {
+
+// One image's bitmap in an icon: its info header (of twice its height), palette, colour rows and mask.
+Bytes IconDib(const IcoImage& icon) {
+  const IndexedImage& image = icon.image;
   const std::uint32_t xor_size = RowStride(image.width, 8) * image.height;
   const std::uint32_t and_stride = RowStride(image.width, 1);
   const std::uint32_t and_size = and_stride * image.height;
-  const std::uint32_t dib_size = kInfoHeaderSize + 256 * 4 + xor_size + and_size;
-  const std::uint32_t dib_offset = 6 + 16;
   Bytes out;
-  Put16(out, 0);
-  Put16(out, 1);  // icon
-  Put16(out, 1);  // one image
-  out.push_back(static_cast<std::uint8_t>(image.width));
-  out.push_back(static_cast<std::uint8_t>(image.height));
-  out.push_back(0);  // 256 colours
-  out.push_back(0);
-  Put16(out, 1);
-  Put16(out, 8);
-  Put32(out, dib_size);
-  Put32(out, dib_offset);
   PutInfoHeader(out, image.width, image.height * 2, 8, xor_size + and_size, 256);
   PutPalette(out, image.palette, 256);
   IndexedImage colour = image;
   for (std::size_t i = 0; i < colour.indices.size(); ++i) {
-    if (!opaque[i]) colour.indices[i] = 0;
+    if (!icon.opaque[i]) colour.indices[i] = 0;
   }
   PutIndexedRows(out, colour, 8);
   for (int y = image.height - 1; y >= 0; --y) {
     Bytes row(and_stride, 0);
     for (int x = 0; x < image.width; ++x) {
-      if (!opaque[static_cast<std::size_t>(y) * image.width + x]) {
+      if (!icon.opaque[static_cast<std::size_t>(y) * image.width + x]) {
         row[x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
       }
     }
@@ -212,6 +203,33 @@ Bytes EncodeIco8(const IndexedImage& image, const std::vector<bool>& opaque) {
   }
   return out;
 }
+
+}  // namespace
+
+Bytes EncodeIco8(const std::vector<IcoImage>& images) {
+  Bytes out;
+  Put16(out, 0);
+  Put16(out, 1);  // icon
+  Put16(out, static_cast<std::uint16_t>(images.size()));
+  std::vector<Bytes> dibs;
+  for (const IcoImage& icon : images) dibs.push_back(IconDib(icon));
+  std::uint32_t offset = static_cast<std::uint32_t>(6 + 16 * images.size());
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    out.push_back(static_cast<std::uint8_t>(images[i].image.width));  // 256 is written as 0
+    out.push_back(static_cast<std::uint8_t>(images[i].image.height));
+    out.push_back(0);  // 256 colours
+    out.push_back(0);
+    Put16(out, 1);
+    Put16(out, 8);
+    Put32(out, static_cast<std::uint32_t>(dibs[i].size()));
+    Put32(out, offset);
+    offset += static_cast<std::uint32_t>(dibs[i].size());
+  }
+  for (const Bytes& dib : dibs) out.insert(out.end(), dib.begin(), dib.end());
+  return out;
+}
+
+Bytes EncodeIco8(const IndexedImage& image, const std::vector<bool>& opaque) { return EncodeIco8({{image, opaque}}); }
 
 std::optional<DecodedBmp> DecodeDib(const std::uint8_t* data, std::size_t size, std::string* error) {
   return DecodeInfo(Reader{data, size}, 0, 1, error);
@@ -227,33 +245,51 @@ std::optional<DecodedBmp> DecodeBmp(const Bytes& file, std::string* error) {
                     1, error);
 }
 
-std::optional<DecodedIco> DecodeIco(const Bytes& file) {
+std::vector<DecodedIco> DecodeIcoImages(const Bytes& file) {
   const Reader r{file.data(), file.size()};
-  if (!r.Has(0, 22) || r.U16(0) != 0 || r.U16(2) != 1 || r.U16(4) != 1) return std::nullopt;
-  const std::uint32_t size = r.U32(14);
-  const std::uint32_t offset = r.U32(18);
-  if (offset != 22 || size != file.size() - offset) return std::nullopt;
-  if (r.U32(offset) != kInfoHeaderSize || static_cast<std::int32_t>(r.U32(offset + 8)) <= 0) return std::nullopt;
-  auto dib = DecodeInfo(Reader{file.data() + offset, file.size() - offset}, 0, 2, nullptr);
-  if (!dib) return std::nullopt;
-  DecodedIco out;
-  out.width = file[6] == 0 ? 256 : file[6];
-  out.height = file[7] == 0 ? 256 : file[7];
-  if (out.width != dib->image.width || out.height != dib->image.height) return std::nullopt;
-  out.bits_per_pixel = dib->bits_per_pixel;
-  out.palette_size = static_cast<int>(dib->indexed.palette.size());
-  out.image = dib->image;
-  const std::uint32_t and_stride = RowStride(out.width, 1);
-  const std::size_t and_offset = file.size() - static_cast<std::size_t>(and_stride) * out.height;
-  out.opaque.resize(static_cast<std::size_t>(out.width) * out.height);
-  for (int row = 0; row < out.height; ++row) {
-    for (int x = 0; x < out.width; ++x) {
-      const std::uint8_t byte = file[and_offset + static_cast<std::size_t>(row) * and_stride + x / 8];
-      const int y = out.height - 1 - row;
-      out.opaque[static_cast<std::size_t>(y) * out.width + x] = !(byte & (0x80 >> (x % 8)));
+  if (!r.Has(0, 6) || r.U16(0) != 0 || r.U16(2) != 1) return {};
+  const std::size_t count = r.U16(4);
+  if (count == 0 || !r.Has(0, 6 + 16 * count)) return {};
+  std::vector<DecodedIco> images;
+  std::size_t expected_offset = 6 + 16 * count;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t entry = 6 + 16 * i;
+    const std::uint32_t size = r.U32(entry + 8);
+    const std::uint32_t offset = r.U32(entry + 12);
+    // Bitmaps one after another, in the order of their entries, up to the file's end.
+    if (offset != expected_offset || size < kInfoHeaderSize || !r.Has(offset, size)) return {};
+    expected_offset += size;
+    if (r.U32(offset) != kInfoHeaderSize || static_cast<std::int32_t>(r.U32(offset + 8)) <= 0) return {};
+    auto dib = DecodeInfo(Reader{file.data() + offset, size}, 0, 2, nullptr);
+    if (!dib) return {};
+    DecodedIco out;
+    out.width = file[entry] == 0 ? 256 : file[entry];
+    out.height = file[entry + 1] == 0 ? 256 : file[entry + 1];
+    if (out.width != dib->image.width || out.height != dib->image.height) return {};
+    out.bits_per_pixel = dib->bits_per_pixel;
+    out.palette_size = static_cast<int>(dib->indexed.palette.size());
+    out.image = dib->image;
+    const std::uint32_t and_stride = RowStride(out.width, 1);
+    if (static_cast<std::size_t>(and_stride) * out.height > size) return {};
+    const std::size_t and_offset = offset + size - static_cast<std::size_t>(and_stride) * out.height;
+    out.opaque.resize(static_cast<std::size_t>(out.width) * out.height);
+    for (int row = 0; row < out.height; ++row) {
+      for (int x = 0; x < out.width; ++x) {
+        const std::uint8_t byte = file[and_offset + static_cast<std::size_t>(row) * and_stride + x / 8];
+        const int y = out.height - 1 - row;
+        out.opaque[static_cast<std::size_t>(y) * out.width + x] = !(byte & (0x80 >> (x % 8)));
+      }
     }
+    images.push_back(std::move(out));
   }
-  return out;
+  if (expected_offset != file.size()) return {};
+  return images;
+}
+
+std::optional<DecodedIco> DecodeIco(const Bytes& file) {
+  std::vector<DecodedIco> images = DecodeIcoImages(file);
+  if (images.size() != 1) return std::nullopt;
+  return std::move(images.front());
 }
 
 bool WriteBytes(const std::string& path, const Bytes& bytes) {

@@ -19,7 +19,13 @@ constexpr std::int32_t k96Dpi = 3780;
 Bytes EncodeBmp24(const RgbImage& image);
 // 4 or 8 bits per pixel, the colour table filled up to 16 or 256 entries with black.
 Bytes EncodeBmpIndexed(const IndexedImage& image, int bits, std::int32_t pixels_per_metre);
-// One 32x32-or-smaller 8-bit image; `opaque` has one entry per pixel, false ones go to the AND mask.
+// An icon's image; `opaque` has one entry per pixel, false ones go to the AND mask.
+struct IcoImage {
+  IndexedImage image;
+  std::vector<bool> opaque;
+};
+// 8-bit images of up to 256 x 256, in the order given.
+Bytes EncodeIco8(const std::vector<IcoImage>& images);
 Bytes EncodeIco8(const IndexedImage& image, const std::vector<bool>& opaque);
 
 struct DecodedBmp {
@@ -41,7 +47,9 @@ struct DecodedIco {
   RgbImage image;
   std::vector<bool> opaque;
 };
-// A single-image icon with a bitmap (not PNG) payload.
+// The images of an icon with bitmap (not PNG) payloads; none if the file is not one.
+std::vector<DecodedIco> DecodeIcoImages(const Bytes& file);
+// A single-image icon.
 std::optional<DecodedIco> DecodeIco(const Bytes& file);
 
 bool WriteBytes(const std::string& path, const Bytes& bytes);

@@ -29,12 +29,19 @@ void SoftShadow(cairo_t* cr, double dx, double dy, double alpha, int radius,
                 const std::function<void(cairo_t*)>& shape) {
   cairo_surface_t* target = cairo_get_target(cr);
   Canvas shadow(cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
+  // The shape, the offset and the blur in the caller's units, whatever the scale it draws at.
+  cairo_matrix_t matrix;
+  cairo_get_matrix(cr, &matrix);
+  cairo_set_matrix(shadow.cr(), &matrix);
   cairo_translate(shadow.cr(), dx, dy);
   SetRgb(shadow.cr(), 0, 0, 0);
   shape(shadow.cr());
-  Blur(shadow.surface(), radius);
+  Blur(shadow.surface(), static_cast<int>(std::lround(radius * matrix.xx)));
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
   cairo_set_source_surface(cr, shadow.surface(), 0, 0);
   cairo_paint_with_alpha(cr, alpha);
+  cairo_restore(cr);
 }
 
 void RoundedRectangle(cairo_t* cr, double x, double y, double w, double h, double radius) {

@@ -18,7 +18,8 @@ struct Stop {
 // Fills the current path with a linear gradient and keeps the path.
 void FillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
 
-// Paints, at (dx, dy) and the given opacity, a blurred copy of what `shape` fills in black.
+// Paints, at (dx, dy) and the given opacity, a blurred copy of what `shape` fills in black;
+// offset, shape and blur radius in the units of the current transformation.
 void SoftShadow(cairo_t* cr, double dx, double dy, double alpha, int radius,
                 const std::function<void(cairo_t*)>& shape);
 

@@ -9,6 +9,7 @@
 #include "drawing.h"
 #include "lettering.h"
 #include "palette.h"
+#include "seat_layout.h"
 
 namespace paxtrim::art {
 
@@ -26,10 +27,35 @@ struct Icon {
   std::vector<bool> opaque;
 };
 
-RgbImage DrawBanner();
-SeatPictures DrawSeat(SeatKind kind);
-RgbImage DrawCabin();
+// Each picture of the 96-dpi layout is drawn for a dpi: its size every length of the layout
+// scaled (layout::ScaledLength), its drawing scaled by dpi / 96.
+RgbImage DrawBanner(int dpi);
+SeatPictures DrawSeat(SeatKind kind, int dpi);
+RgbImage DrawCabin(int dpi);
 RgbImage DrawGrayedSeat();
-Icon DrawIcon();
+// The icon, `size` pixels square.
+Icon DrawIcon(int size);
+
+// The dpis the pictures are drawn for (100, 125, 150 and 200 %), and the icon's sizes.
+inline constexpr int kPictureDpis[] = {96, 120, 144, 192};
+inline constexpr int kIconSizes[] = {16, 24, 32, 48, 256};
+
+// A length of the 96-dpi drawing in pixels at dpi, e.g. a blur radius.
+inline int PixelsAt(int pixels, int dpi) { return (pixels * dpi + layout::kLayoutDpi / 2) / layout::kLayoutDpi; }
+inline void ScaleDrawing(cairo_t* cr, int dpi) {
+  cairo_scale(cr, static_cast<double>(dpi) / layout::kLayoutDpi, static_cast<double>(dpi) / layout::kLayoutDpi);
+}
+
+// The canvas of a picture of the 96-dpi layout drawn for dpi: filled with its ground colour,
+// the drawing scaled.
+class PictureCanvas : public Canvas {
+ public:
+  PictureCanvas(int width, int height, int dpi, Rgb ground)
+      : Canvas(layout::ScaledLength(width, dpi), layout::ScaledLength(height, dpi)) {
+    SetRgb(cr(), ground.r, ground.g, ground.b);
+    cairo_paint(cr());
+    ScaleDrawing(cr(), dpi);
+  }
+};
 
 }  // namespace paxtrim::art

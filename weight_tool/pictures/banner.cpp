@@ -93,11 +93,9 @@ void DrawBand(cairo_t* cr) {
 
 }  // namespace
 
-RgbImage DrawBanner() {
-  Canvas canvas(kW, kH);
+RgbImage DrawBanner(int dpi) {
+  PictureCanvas canvas(kW, kH, dpi, Rgb{255, 255, 255});
   cairo_t* cr = canvas.cr();
-  SetRgb(cr, 255, 255, 255);
-  cairo_paint(cr);
   DrawEmblem(cr);
   DrawTitle(cr);
   DrawBand(cr);

@@ -307,16 +307,21 @@ void DrawAirstair(cairo_t* cr) {
   }
 }
 
-void DrawFrame(cairo_t* cr) {
+void DrawFrame(cairo_t* cr, int dpi) {
   // A soft glow inside a thin light line.
-  Canvas glow(static_cast<int>(kW), static_cast<int>(kH));
+  cairo_surface_t* target = cairo_get_target(cr);
+  Canvas glow(cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
+  ScaleDrawing(glow.cr(), dpi);
   RoundedRectangle(glow.cr(), 3, 3, kW - 6, kH - 6, 8);
   SetRgb(glow.cr(), 200, 206, 218);
   cairo_set_line_width(glow.cr(), 3);
   cairo_stroke(glow.cr());
-  Blur(glow.surface(), 2);
+  Blur(glow.surface(), PixelsAt(2, dpi));
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
   cairo_set_source_surface(cr, glow.surface(), 0, 0);
   cairo_paint_with_alpha(cr, 0.7);
+  cairo_restore(cr);
   RoundedRectangle(cr, 3.5, 3.5, kW - 7, kH - 7, 7.5);
   SetRgb(cr, 222, 226, 234);
   cairo_set_line_width(cr, 1);
@@ -325,11 +330,9 @@ void DrawFrame(cairo_t* cr) {
 
 }  // namespace
 
-RgbImage DrawCabin() {
-  Canvas canvas(layout::kCabinPictureWidth, layout::kCabinPictureHeight);
+RgbImage DrawCabin(int dpi) {
+  PictureCanvas canvas(layout::kCabinPictureWidth, layout::kCabinPictureHeight, dpi, Rgb{0, 0, 0});
   cairo_t* cr = canvas.cr();
-  SetRgb(cr, 0, 0, 0);
-  cairo_paint(cr);
   DrawWings(cr);
   DrawTailplane(cr);
   DrawCastShadow(cr);
@@ -339,12 +342,12 @@ RgbImage DrawCabin() {
   DrawCabinInterior(cr);
   DrawFin(cr);
   DrawAirstair(cr);
-  DrawFrame(cr);
+  DrawFrame(cr, dpi);
   // Seats last, whole boxes, so every place matches its toggle's picture exactly.
   for (const SeatPlan& plan : kSeatPlans) {
-    const RgbImage seat = DrawSeat(plan.kind).empty;
+    const RgbImage seat = DrawSeat(plan.kind, dpi).empty;
     for (int i = 0; i < plan.toggle_count; ++i) {
-      const layout::Point box = SeatBoxOnCabin(plan.toggles[i]);
+      const layout::Box box = layout::SeatBoxOnCabin(plan.toggles[i], dpi);
       Paste(canvas, seat, box.x, box.y);
     }
   }

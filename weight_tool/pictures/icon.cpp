@@ -23,9 +23,10 @@ void TrianglePath(cairo_t* cr) {
 
 }  // namespace
 
-Icon DrawIcon() {
-  Canvas canvas(kIconSize, kIconSize);
+Icon DrawIcon(int size) {
+  Canvas canvas(size, size);
   cairo_t* cr = canvas.cr();
+  cairo_scale(cr, static_cast<double>(size) / kIconSize, static_cast<double>(size) / kIconSize);
   TrianglePath(cr);
   FillLinear(cr, 0, 3, 0, 29, {{0, 246, 74, 64}, {0.5, 214, 26, 30}, {1, 150, 6, 12}});
   SetRgb(cr, 92, 0, 4);

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "artwork.h"
+#include "packed_picture.h"
 #include "seat_plan.h"
 
 namespace {
 
 using namespace paxtrim::art;
+namespace layout = paxtrim::layout;
 
 bool Write(const std::string& folder, const std::string& name, const Bytes& bytes) {
   const std::string path = folder + "/" + name;
@@ -16,17 +18,36 @@ bool Write(const std::string& folder, const std::string& name, const Bytes& byte
   return false;
 }
 
+Bytes Packed(const RgbImage& image) {
+  paxtrim::Picture picture{image.width, image.height, {}};
+  for (const Rgb& c : image.pixels) picture.pixels.push_back(std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b);
+  return paxtrim::PackPicture(picture);
+}
+
+// 100 % as plain bitmaps, name.bmp; the other scales packed, name_125.pack and so on.
+bool WritePicture(const std::string& folder, const std::string& stem, const RgbImage& image, int dpi) {
+  if (dpi == layout::kLayoutDpi) return Write(folder, stem + ".bmp", EncodeBmp24(image));
+  return Write(folder, stem + "_" + std::to_string(dpi * 100 / layout::kLayoutDpi) + ".pack", Packed(image));
+}
+
 bool WriteAll(const std::string& folder) {
-  bool ok = Write(folder, "banner.bmp", EncodeBmp24(DrawBanner()));
-  ok = Write(folder, "cabin.bmp", EncodeBmp24(DrawCabin())) && ok;
-  for (const SeatPlan& plan : kSeatPlans) {
-    const SeatPictures seat = DrawSeat(plan.kind);
-    ok = Write(folder, std::string(plan.stem) + "_unchecked.bmp", EncodeBmp24(seat.empty)) && ok;
-    ok = Write(folder, std::string(plan.stem) + "_checked.bmp", EncodeBmp24(seat.taken)) && ok;
+  bool ok = true;
+  for (const int dpi : kPictureDpis) {
+    ok = WritePicture(folder, "banner", DrawBanner(dpi), dpi) && ok;
+    ok = WritePicture(folder, "cabin", DrawCabin(dpi), dpi) && ok;
+    for (const SeatPlan& plan : kSeatPlans) {
+      const SeatPictures seat = DrawSeat(plan.kind, dpi);
+      ok = WritePicture(folder, std::string(plan.stem) + "_unchecked", seat.empty, dpi) && ok;
+      ok = WritePicture(folder, std::string(plan.stem) + "_checked", seat.taken, dpi) && ok;
+    }
   }
   ok = Write(folder, "seat_grayed.bmp", EncodeBmpIndexed(Quantise(DrawGrayedSeat(), 16), 4, k96Dpi)) && ok;
-  const Icon icon = DrawIcon();
-  ok = Write(folder, "paxtrim.ico", EncodeIco8(Quantise(icon.image, 256, icon.opaque), icon.opaque)) && ok;
+  std::vector<IcoImage> icons;
+  for (const int size : kIconSizes) {
+    const Icon icon = DrawIcon(size);
+    icons.push_back({Quantise(icon.image, 256, icon.opaque), icon.opaque});
+  }
+  ok = Write(folder, "paxtrim.ico", EncodeIco8(icons)) && ok;
   return ok;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bmp_file.h"
+#include "packed_picture.h"
 #include "seat_plan.h"
 
 namespace paxtrim::art {
@@ -16,6 +17,26 @@ DecodedBmp Load(const std::string& name) {
   if (bytes && !bmp) ADD_FAILURE() << "not an uncompressed bitmap: " << name;
   return bmp ? *bmp : DecodedBmp{};
 }
+
+// A picture of the set for dpi: name.bmp at 96, else name_125.pack and so on.
+RgbImage LoadAt(const std::string& stem, int dpi) {
+  if (dpi == layout::kLayoutDpi) return Load(stem + ".bmp").image;
+  const std::string name = stem + "_" + std::to_string(dpi * 100 / layout::kLayoutDpi) + ".pack";
+  auto bytes = ReadBytes(std::string(PICTURES_DIR) + "/" + name);
+  if (!bytes) ADD_FAILURE() << "missing " << name;
+  auto picture = bytes ? paxtrim::UnpackPicture(bytes->data(), bytes->size()) : std::nullopt;
+  if (bytes && !picture) ADD_FAILURE() << "not a packed picture: " << name;
+  if (!picture) return {};
+  RgbImage image(picture->width, picture->height);
+  for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+    const std::uint32_t p = picture->pixels[i];
+    image.pixels[i] = Rgb{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                          static_cast<std::uint8_t>(p)};
+  }
+  return image;
+}
+
+int At(int length, int dpi) { return layout::ScaledLength(length, dpi); }
 
 struct Format {
   const char* name;
@@ -43,33 +64,62 @@ TEST(Pictures, HaveTheirSizesAndDepths) {
   }
 }
 
-TEST(Pictures, IconIsOne32PixelImageIn256Colours) {
+TEST(Pictures, OtherScalesHaveTheirScaledSizes) {
+  for (const int dpi : {120, 144, 192}) {
+    SCOPED_TRACE(dpi);
+    const RgbImage banner = LoadAt("banner", dpi);
+    EXPECT_EQ(banner.width, At(layout::kBannerWidth, dpi));
+    EXPECT_EQ(banner.height, At(layout::kBannerHeight, dpi));
+    const RgbImage cabin = LoadAt("cabin", dpi);
+    EXPECT_EQ(cabin.width, At(layout::kCabinPictureWidth, dpi));
+    EXPECT_EQ(cabin.height, At(layout::kCabinPictureHeight, dpi));
+    for (const SeatPlan& plan : kSeatPlans) {
+      for (const char* state : {"_unchecked", "_checked"}) {
+        const RgbImage seat = LoadAt(std::string(plan.stem) + state, dpi);
+        EXPECT_EQ(seat.width, At(layout::kSeatToggleWidth, dpi)) << plan.stem << state;
+        EXPECT_EQ(seat.height, At(layout::kSeatToggleHeight, dpi)) << plan.stem << state;
+      }
+    }
+  }
+}
+
+TEST(Pictures, IconHoldsEachSizeIn256Colours) {
   auto bytes = ReadBytes(std::string(PICTURES_DIR) + "/paxtrim.ico");
   ASSERT_TRUE(bytes);
-  auto icon = DecodeIco(*bytes);
-  ASSERT_TRUE(icon);
-  EXPECT_EQ(icon->width, 32);
-  EXPECT_EQ(icon->height, 32);
-  EXPECT_EQ(icon->bits_per_pixel, 8);
-  EXPECT_EQ(icon->palette_size, 256);
-  // Transparent corners, an opaque red middle.
-  EXPECT_FALSE(icon->opaque[0]);
-  EXPECT_FALSE(icon->opaque[31 * 32]);
-  EXPECT_TRUE(icon->opaque[5 * 32 + 8]);
-  const Rgb red = icon->image.at(8, 5);
-  EXPECT_GT(red.r, 150);
-  EXPECT_LT(red.g, 110);
+  const std::vector<DecodedIco> icons = DecodeIcoImages(*bytes);
+  ASSERT_EQ(icons.size(), 5u);
+  const int sizes[] = {16, 24, 32, 48, 256};
+  for (std::size_t i = 0; i < icons.size(); ++i) {
+    const DecodedIco& icon = icons[i];
+    const int n = sizes[i];
+    SCOPED_TRACE(n);
+    EXPECT_EQ(icon.width, n);
+    EXPECT_EQ(icon.height, n);
+    EXPECT_EQ(icon.bits_per_pixel, 8);
+    EXPECT_EQ(icon.palette_size, 256);
+    // Transparent corners, an opaque red middle (at 10, 9 of 32, between the highlight and the arms).
+    EXPECT_FALSE(icon.opaque[0]);
+    EXPECT_FALSE(icon.opaque[static_cast<std::size_t>(n - 1) * n]);
+    const int x = 10 * n / 32;
+    const int y = 9 * n / 32;
+    EXPECT_TRUE(icon.opaque[static_cast<std::size_t>(y) * n + x]);
+    const Rgb red = icon.image.at(x, y);
+    EXPECT_GT(red.r, 150);
+    EXPECT_LT(red.g, 110);
+  }
 }
 
 // The seat toggle shows its picture's bottom-left colour as its own black fill.
 TEST(Pictures, SeatPicturesAreTransparentOnlyWhereBlack) {
-  for (const SeatPlan& plan : kSeatPlans) {
-    for (const char* state : {"_unchecked.bmp", "_checked.bmp"}) {
-      const std::string name = std::string(plan.stem) + state;
-      SCOPED_TRACE(name);
-      const DecodedBmp bmp = Load(name);
-      ASSERT_EQ(bmp.image.height, layout::kSeatToggleHeight);
-      EXPECT_EQ(bmp.image.at(0, bmp.image.height - 1), (Rgb{0, 0, 0}));
+  for (const int dpi : kPictureDpis) {
+    for (const SeatPlan& plan : kSeatPlans) {
+      for (const char* state : {"_unchecked", "_checked"}) {
+        const std::string name = std::string(plan.stem) + state;
+        SCOPED_TRACE(name + " at " + std::to_string(dpi));
+        const RgbImage image = LoadAt(name, dpi);
+        ASSERT_EQ(image.height, At(layout::kSeatToggleHeight, dpi));
+        EXPECT_EQ(image.at(0, image.height - 1), (Rgb{0, 0, 0}));
+      }
     }
   }
   const DecodedBmp grayed = Load("seat_grayed.bmp");
@@ -77,19 +127,19 @@ TEST(Pictures, SeatPicturesAreTransparentOnlyWhereBlack) {
   EXPECT_EQ(grayed.image.at(0, 13), (Rgb{0, 0, 0}));
 }
 
-TEST(Pictures, EmptySeatEqualsCabinUnderEachToggle) {
-  const DecodedBmp cabin = Load("cabin.bmp");
-  ASSERT_EQ(cabin.image.width, layout::kCabinPictureWidth);
-  for (const SeatPlan& plan : kSeatPlans) {
-    const DecodedBmp empty = Load(std::string(plan.stem) + "_unchecked.bmp");
-    ASSERT_EQ(empty.image.width, layout::kSeatToggleWidth);
-    for (int i = 0; i < plan.toggle_count; ++i) {
-      const int toggle = plan.toggles[i];
-      SCOPED_TRACE("p" + std::to_string(toggle + 1));
-      const layout::Point box = SeatBoxOnCabin(toggle);
-      const RgbImage under =
-          cabin.image.Crop(box.x, box.y, layout::kSeatToggleWidth, layout::kSeatToggleHeight);
-      EXPECT_EQ(under.pixels, empty.image.pixels);
+TEST(Pictures, EmptySeatEqualsCabinUnderEachToggleAtEachScale) {
+  for (const int dpi : kPictureDpis) {
+    const RgbImage cabin = LoadAt("cabin", dpi);
+    ASSERT_EQ(cabin.width, At(layout::kCabinPictureWidth, dpi));
+    for (const SeatPlan& plan : kSeatPlans) {
+      const RgbImage empty = LoadAt(std::string(plan.stem) + "_unchecked", dpi);
+      ASSERT_EQ(empty.width, At(layout::kSeatToggleWidth, dpi));
+      for (int i = 0; i < plan.toggle_count; ++i) {
+        const int toggle = plan.toggles[i];
+        SCOPED_TRACE("p" + std::to_string(toggle + 1) + " at " + std::to_string(dpi));
+        const layout::Box box = layout::SeatBoxOnCabin(toggle, dpi);
+        EXPECT_EQ(cabin.Crop(box.x, box.y, box.width, box.height).pixels, empty.pixels);
+      }
     }
   }
 }
@@ -99,23 +149,28 @@ TEST(Pictures, TakenSeatShowsAPersonInItsDress) {
     const char* stem;
     bool white;
   };
-  for (const Case& c : {Case{"seat_p1", true}, Case{"seat_p2", true}, Case{"seat_bottom", false},
-                        Case{"seat_top", false}}) {
-    SCOPED_TRACE(c.stem);
-    const DecodedBmp empty = Load(std::string(c.stem) + "_unchecked.bmp");
-    const DecodedBmp taken = Load(std::string(c.stem) + "_checked.bmp");
-    ASSERT_EQ(empty.image.pixels.size(), taken.image.pixels.size());
-    int changed = 0;
-    int dress = 0;
-    for (std::size_t i = 0; i < taken.image.pixels.size(); ++i) {
-      const Rgb p = taken.image.pixels[i];
-      if (p != empty.image.pixels[i]) ++changed;
-      const bool white = p.r > 200 && p.g > 200 && p.b > 200;
-      const bool blue = p.b > 140 && p.b > p.r + 60;
-      if (c.white ? white : blue) ++dress;
+  for (const int dpi : kPictureDpis) {
+    // Areas grow with the square of the scale.
+    const int area = dpi * dpi;
+    const int area96 = layout::kLayoutDpi * layout::kLayoutDpi;
+    for (const Case& c : {Case{"seat_p1", true}, Case{"seat_p2", true}, Case{"seat_bottom", false},
+                          Case{"seat_top", false}}) {
+      SCOPED_TRACE(std::string(c.stem) + " at " + std::to_string(dpi));
+      const RgbImage empty = LoadAt(std::string(c.stem) + "_unchecked", dpi);
+      const RgbImage taken = LoadAt(std::string(c.stem) + "_checked", dpi);
+      ASSERT_EQ(empty.pixels.size(), taken.pixels.size());
+      int changed = 0;
+      int dress = 0;
+      for (std::size_t i = 0; i < taken.pixels.size(); ++i) {
+        const Rgb p = taken.pixels[i];
+        if (p != empty.pixels[i]) ++changed;
+        const bool white = p.r > 200 && p.g > 200 && p.b > 200;
+        const bool blue = p.b > 140 && p.b > p.r + 60;
+        if (c.white ? white : blue) ++dress;
+      }
+      EXPECT_GT(changed, 120 * area / area96);
+      EXPECT_GT(dress, 25 * area / area96);
     }
-    EXPECT_GT(changed, 120);
-    EXPECT_GT(dress, 25);
   }
 }
 

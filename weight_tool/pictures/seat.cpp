@@ -186,11 +186,9 @@ void DrawPerson(cairo_t* cr, const Outfit& o) {
   }
 }
 
-RgbImage Render(SeatKind kind, bool taken) {
-  Canvas canvas(layout::kSeatToggleWidth, layout::kSeatToggleHeight);
+RgbImage Render(SeatKind kind, bool taken, int dpi) {
+  PictureCanvas canvas(layout::kSeatToggleWidth, layout::kSeatToggleHeight, dpi, Rgb{0, 0, 0});
   cairo_t* cr = canvas.cr();
-  SetRgb(cr, 0, 0, 0);
-  cairo_paint(cr);
   DrawEmptySeat(cr, StyleOf(kind));
   if (taken) DrawPerson(cr, OutfitOf(kind));
   return ToRgb(canvas);
@@ -198,6 +196,6 @@ RgbImage Render(SeatKind kind, bool taken) {
 
 }  // namespace
 
-SeatPictures DrawSeat(SeatKind kind) { return {Render(kind, false), Render(kind, true)}; }
+SeatPictures DrawSeat(SeatKind kind, int dpi) { return {Render(kind, false, dpi), Render(kind, true, dpi)}; }
 
 }  // namespace paxtrim::art

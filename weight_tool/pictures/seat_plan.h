@@ -20,10 +20,4 @@ inline constexpr SeatPlan kSeatPlans[] = {
     {"seat_top", SeatKind::kTopPassenger, {3, 5, 7, 9, 11}, 5},
 };
 
-// Top-left of a toggle's box in cabin picture pixels.
-inline layout::Point SeatBoxOnCabin(int toggle) {
-  const layout::Point p = layout::kSeatTogglePositions[toggle];
-  return {p.x - layout::kCabinPictureOrigin.x, p.y - layout::kCabinPictureOrigin.y};
-}
-
 }  // namespace paxtrim::art

@@ -2,13 +2,16 @@
 
 #include <optional>
 
+#include "display_scale.h"
 #include "form_texts.h"
 #include "main_form.h"
+#include "picture_sets.h"
 #include "program_title.h"
 #include "resource_ids.h"
 #include "seat_layout.h"
 #include "seat_toggle.h"
 #include "shadow_label.h"
+#include "subclass.h"
 #include "text_label.h"
 #include "win_controls.h"
 #include "win_desktop.h"
@@ -19,20 +22,20 @@ namespace {
 constexpr char kClassName[] = "TMainForm";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = 0;
-constexpr int kClientWidth = 500;
-constexpr int kClientHeight = 438;
+// The layout at 96 dpi; at another, every length and client position is Scaled from it.
+constexpr SIZE kClient = {500, 438};
 
 // The three strips, in client coordinates.
-constexpr int kOverheadHeight = 73;
-constexpr POINT kCenterPanel = {0, 73};
-constexpr int kCenterPanelHeight = 207;
+constexpr int kOverheadHeight = layout::kCenterPanelTop;
+constexpr POINT kCenterPanel = {0, layout::kCenterPanelTop};
 constexpr POINT kMainPanel = {0, 280};
 
 // Within the main panel.
 constexpr POINT kGroupBoxes[2] = {{8, 8}, {256, 8}};
 constexpr SIZE kGroupBoxSize = {233, 97};
 constexpr POINT kTotalLabel = {8, 128};
-constexpr RECT kButton2 = {376, 120, 376 + 113, 120 + 25};
+constexpr POINT kButton2 = {376, 120};
+constexpr SIZE kButton2Size = {113, 25};
 
 // Within a group box: the first and second slider with their big labels above them.
 constexpr int kSliderLeft = 8;
@@ -47,9 +50,12 @@ constexpr POINT kPassengerLabel = {152, 96};
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr ShadowLabelColours kTotalColours = {RGB(255, 0, 0), kWhite, kBlack, kWhite};
+constexpr int kShadowOffset = 1;
 
 constexpr char kFontFace[] = "MS Sans Serif";
-constexpr int kFontHeight = -11;  // 8 point at 96 dpi
+// Its TrueType twin, for scales that the bitmap face was not drawn for.
+constexpr char kScalableFontFace[] = "Microsoft Sans Serif";
+constexpr int kFontPoints = 8;
 
 // Picture sets: p1, p2, the bottom-row and the top-row passenger seats.
 constexpr int kSeatPictureIds[4][2] = {
@@ -64,16 +70,37 @@ int SeatPictureSet(int seat) {
   return seat % 2 == 0 ? 2 : 3;
 }
 
-struct MainWindow {
-  HINSTANCE instance = nullptr;
-  HWND hwnd = nullptr;
-  HFONT font = nullptr;
-  HFONT boldFont = nullptr;
+// Where a control lies at 96 dpi, in client coordinates; labels are sized to their text.
+struct Place {
+  HWND hwnd;
+  POINT at;
+  SIZE size;
+};
+constexpr SIZE kSizedToText = {0, 0};
+constexpr int kPlaceCount = 2 * kBaggageCount + 1 + kSeatCount + 2 + 2 * kBaggageCount + 1;
+
+POINT Offset(POINT origin, POINT at) { return {origin.x + at.x, origin.y + at.y}; }
+
+// The pictures at the window's scale.
+struct Pictures {
   HBITMAP banner = nullptr;
   HBITMAP cabin = nullptr;
   HBITMAP grayed = nullptr;
-  HBITMAP seatBitmaps[4][2] = {};
+  HBITMAP seats[4][2] = {};
+};
+
+struct MainWindow {
+  HINSTANCE instance = nullptr;
+  HWND hwnd = nullptr;
+  int dpi = layout::kLayoutDpi;
+  SIZE frameMargin = {0, 0};  // the frame's width and height beyond the client area
+  HFONT font = nullptr;
+  HFONT boldFont = nullptr;
+  Pictures pictures;
   SeatPictures seatPictures[4] = {};
+  ShadowLabelLook totalLook = {kTotalColours, kShadowOffset};
+  Place places[kPlaceCount] = {};
+  int placeCount = 0;
 
   HWND sliders[kBaggageCount] = {};
   HWND seats[kSeatCount] = {};
@@ -98,54 +125,84 @@ MainWindow* From(HWND hwnd) { return reinterpret_cast<MainWindow*>(GetWindowLong
 
 HMENU ControlId(int id) { return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)); }
 
-// "MS Sans Serif" where it is installed, else the system's message font face, at the same size.
-HFONT CreateFormFont(int weight) {
-  LOGFONTA font = {};
-  font.lfHeight = kFontHeight;
-  font.lfWeight = weight;
-  font.lfCharSet = ANSI_CHARSET;
-  lstrcpynA(font.lfFaceName, kFontFace, LF_FACESIZE);
-  HFONT created = CreateFontIndirectA(&font);
+RECT PlaceAtDpi(POINT at, SIZE size, int dpi) {
+  const POINT from = Scaled(at, dpi);
+  const SIZE extent = Scaled(size, dpi);
+  return {from.x, from.y, from.x + extent.cx, from.y + extent.cy};
+}
 
-  char face[LF_FACESIZE] = "";
-  HDC measure = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(measure, created);
-  GetTextFaceA(measure, LF_FACESIZE, face);
-  SelectObject(measure, old);
-  DeleteDC(measure);
-  if (lstrcmpiA(face, kFontFace) == 0) return created;
+HWND Placed(MainWindow& window, HWND hwnd, POINT at, SIZE size) {
+  window.places[window.placeCount++] = {hwnd, at, size};
+  return hwnd;
+}
 
-  DeleteObject(created);
-  NONCLIENTMETRICSA metrics = {};
-  metrics.cbSize = sizeof metrics;
-  SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-  lstrcpynA(font.lfFaceName, metrics.lfMessageFont.lfFaceName, LF_FACESIZE);
+HFONT CreateFontFace(LOGFONTA& font, const char* face) {
+  lstrcpynA(font.lfFaceName, face, LF_FACESIZE);
   return CreateFontIndirectA(&font);
 }
 
-HBITMAP LoadPicture(HINSTANCE instance, int id) {
-  return static_cast<HBITMAP>(LoadImageA(instance, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+// Whether the font the system made is of the face asked for, and, away from 96 dpi, scalable:
+// a bitmap face enlarged to another scale comes out coarse.
+bool IsFaceAtScale(HFONT font, const char* face, int dpi) {
+  char made[LF_FACESIZE] = "";
+  TEXTMETRICA metrics = {};
+  HDC measure = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(measure, font);
+  GetTextFaceA(measure, LF_FACESIZE, made);
+  if (dpi != layout::kLayoutDpi) GetTextMetricsA(measure, &metrics);
+  SelectObject(measure, old);
+  DeleteDC(measure);
+  if (lstrcmpiA(made, face) != 0) return false;
+  return dpi == layout::kLayoutDpi || (metrics.tmPitchAndFamily & (TMPF_TRUETYPE | TMPF_VECTOR)) != 0;
 }
 
-void DrawPicture(HDC dc, HBITMAP picture, int x, int y, int width, int height) {
+// 8 point at dpi: "MS Sans Serif" where it is installed (away from 96 dpi, in a scalable form or
+// as its TrueType twin), else the system's message font face, at the same size.
+HFONT CreateFormFont(int weight, int dpi) {
+  LOGFONTA font = {};
+  font.lfHeight = -MulDiv(kFontPoints, dpi, 72);
+  font.lfWeight = weight;
+  font.lfCharSet = ANSI_CHARSET;
+  for (const char* face : {kFontFace, kScalableFontFace}) {
+    HFONT created = CreateFontFace(font, face);
+    if (IsFaceAtScale(created, face, dpi)) return created;
+    DeleteObject(created);
+    if (dpi == layout::kLayoutDpi) break;
+  }
+  NONCLIENTMETRICSA metrics = {};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  return CreateFontFace(font, metrics.lfMessageFont.lfFaceName);
+}
+
+constexpr PictureRequest kBannerPicture = {IDB_BANNER, {layout::kBannerWidth, layout::kBannerHeight}};
+constexpr PictureRequest kCabinPicture = {IDB_CABIN, {layout::kCabinPictureWidth, layout::kCabinPictureHeight}};
+constexpr PictureRequest kGrayedPicture = {IDB_SEAT_GRAYED, {19, 14}};
+constexpr SIZE kSeatPictureSize = {layout::kSeatToggleWidth, layout::kSeatToggleHeight};
+constexpr POINT kCabinAt = {kCenterPanel.x + layout::kCabinPictureOrigin.x,
+                            kCenterPanel.y + layout::kCabinPictureOrigin.y};
+
+void DrawPicture(HDC dc, HBITMAP picture, POINT at) {
+  BITMAP size;
+  GetObjectA(picture, sizeof size, &size);
   HDC source = CreateCompatibleDC(dc);
   HGDIOBJ old = SelectObject(source, picture);
-  BitBlt(dc, x, y, width, height, source, 0, 0, SRCCOPY);
+  BitBlt(dc, at.x, at.y, size.bmWidth, size.bmHeight, source, 0, 0, SRCCOPY);
   SelectObject(source, old);
   DeleteDC(source);
 }
 
 // The panels and pictures under the controls.
 void PaintBackground(const MainWindow& window, HDC dc) {
-  const RECT overhead = {0, 0, kClientWidth, kOverheadHeight};
-  const RECT center = {kCenterPanel.x, kCenterPanel.y, kClientWidth, kCenterPanel.y + kCenterPanelHeight};
-  const RECT bottom = {kMainPanel.x, kMainPanel.y, kClientWidth, kClientHeight};
+  const int dpi = window.dpi;
+  const SIZE client = Scaled(kClient, dpi);
+  const RECT overhead = {0, 0, client.cx, Scaled(kOverheadHeight, dpi)};
+  const RECT center = {Scaled(kCenterPanel.x, dpi), Scaled(kCenterPanel.y, dpi), client.cx, Scaled(kMainPanel.y, dpi)};
+  const RECT bottom = {Scaled(kMainPanel.x, dpi), Scaled(kMainPanel.y, dpi), client.cx, client.cy};
   FillRect(dc, &overhead, GetSysColorBrush(COLOR_BTNFACE));
-  DrawPicture(dc, window.banner, 0, 0, layout::kBannerWidth, layout::kBannerHeight);
+  DrawPicture(dc, window.pictures.banner, {0, 0});
   FillRect(dc, &center, GetSysColorBrush(COLOR_BTNFACE));
-  DrawPicture(dc, window.cabin, kCenterPanel.x + layout::kCabinPictureOrigin.x,
-              kCenterPanel.y + layout::kCabinPictureOrigin.y, layout::kCabinPictureWidth,
-              layout::kCabinPictureHeight);
+  DrawPicture(dc, window.pictures.cabin, Scaled(kCabinAt, dpi));
   FillRect(dc, &bottom, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
 }
 
@@ -162,74 +219,106 @@ LRESULT CALLBACK GroupBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
   return CallWindowProcW(groupBoxProc, hwnd, message, wParam, lParam);
 }
 
+bool HasPictureSet(int dpi) {
+  for (int set : kPictureSetDpis) {
+    if (set == dpi) return true;
+  }
+  return false;
+}
+
+// Where the first toggle showing a picture set lies on the cabin picture at dpi: picture set k
+// is toggle k's (p1, p2, p3 of the bottom row, p4 of the top row).
+RECT SeatBoxOnCabin(int set, int dpi) {
+  const layout::Box box = layout::SeatBoxOnCabin(set, dpi);
+  return {box.x, box.y, box.x + box.width, box.y + box.height};
+}
+
 void LoadPictures(MainWindow& window) {
-  window.banner = LoadPicture(window.instance, IDB_BANNER);
-  window.cabin = LoadPicture(window.instance, IDB_CABIN);
-  window.grayed = LoadPicture(window.instance, IDB_SEAT_GRAYED);
+  const int dpi = window.dpi;
+  window.pictures.banner = LoadPictureForDpi(window.instance, kBannerPicture, dpi);
+  window.pictures.cabin = LoadPictureForDpi(window.instance, kCabinPicture, dpi);
+  window.pictures.grayed = LoadPictureForDpi(window.instance, kGrayedPicture, dpi);
+  const bool drawnForDpi = HasPictureSet(dpi);
   for (int set = 0; set < 4; ++set) {
     for (int state = 0; state < 2; ++state) {
-      window.seatBitmaps[set][state] = LoadPicture(window.instance, kSeatPictureIds[set][state]);
+      // Reduced from another scale, an empty seat is cut from the cabin so as to match it still.
+      window.pictures.seats[set][state] =
+          state == 0 && !drawnForDpi ? CropPicture(window.pictures.cabin, SeatBoxOnCabin(set, dpi))
+                                     : LoadPictureForDpi(window.instance, {kSeatPictureIds[set][state], kSeatPictureSize}, dpi);
     }
-    window.seatPictures[set] = {window.seatBitmaps[set][0], window.seatBitmaps[set][1], window.grayed};
+    window.seatPictures[set] = {window.pictures.seats[set][0], window.pictures.seats[set][1], window.pictures.grayed};
   }
 }
 
-void FreePictures(MainWindow& window) {
-  DeleteObject(window.banner);
-  DeleteObject(window.cabin);
-  DeleteObject(window.grayed);
-  for (auto& set : window.seatBitmaps) {
+void FreePictures(const Pictures& pictures) {
+  DeleteObject(pictures.banner);
+  DeleteObject(pictures.cabin);
+  DeleteObject(pictures.grayed);
+  for (const auto& set : pictures.seats) {
     for (HBITMAP bitmap : set) DeleteObject(bitmap);
   }
 }
 
-HWND CreateChild(const MainWindow& window, const char* className, const char* text, DWORD style, int x, int y,
-                 int width, int height, int id) {
-  HWND child = CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, x, y, width,
-                               height, window.hwnd, ControlId(id), window.instance, nullptr);
+// How every control gets what it draws with. Colours and pictures: asked of this window when the
+// control paints (WM_CTLCOLORSTATIC and WM_CTLCOLORBTN for the system's controls and the text labels,
+// kGetSeatPictures for the seat toggles, kGetShadowLabelLook for the shadow label). Fonts: given by
+// WM_SETFONT at creation and at every change of scale; only the text labels, created in numbers,
+// ask this window with WM_GETFONT until they are given one, as a dialog's controls do.
+HWND CreateChild(MainWindow& window, const char* className, const char* text, DWORD style, POINT at, SIZE size,
+                 int id) {
+  const RECT place = PlaceAtDpi(at, size, window.dpi);
+  HWND child = CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, place.left,
+                               place.top, place.right - place.left, place.bottom - place.top, window.hwnd,
+                               ControlId(id), window.instance, nullptr);
   SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(window.font), FALSE);
-  return child;
+  return Placed(window, child, at, size);
+}
+
+HWND CreateLabel(MainWindow& window, int id, const char* text, POINT at) {
+  const POINT place = Scaled(at, window.dpi);
+  return Placed(window, CreateTextLabel(window.hwnd, id, text, place.x, place.y), at, kSizedToText);
 }
 
 // Creation order is the tab order: sliders, button, seats; then what takes no focus.
 // Seats lie above the labels on the cabin picture, and the group boxes below everything.
 void CreateControls(MainWindow& window) {
   for (int i = 0; i < kBaggageCount; ++i) {
-    const POINT box = kGroupBoxes[i / 2];
+    const POINT box = Offset(kMainPanel, kGroupBoxes[i / 2]);
     window.sliders[i] = CreateChild(window, "SCROLLBAR", nullptr, SBS_HORZ | WS_TABSTOP,
-                                    kMainPanel.x + box.x + kSliderLeft, kMainPanel.y + box.y + kSliderTops[i % 2],
-                                    kSliderSize.cx, kSliderSize.cy, IDC_SLIDER_FIRST + i);
+                                    Offset(box, {kSliderLeft, kSliderTops[i % 2]}), kSliderSize,
+                                    IDC_SLIDER_FIRST + i);
   }
   window.button2 = CreateChild(window, "BUTTON", texts::kSaveButtonCaption, BS_DEFPUSHBUTTON | WS_TABSTOP,
-                               kMainPanel.x + kButton2.left, kMainPanel.y + kButton2.top,
-                               kButton2.right - kButton2.left, kButton2.bottom - kButton2.top, IDC_BUTTON2);
+                               Offset(kMainPanel, kButton2), kButton2Size, IDC_BUTTON2);
   for (int i = 0; i < kSeatCount; ++i) {
-    const layout::Point at = layout::kSeatTogglePositions[i];
-    window.seats[i] = CreateSeatToggle(window.hwnd, IDC_SEAT_FIRST + i, texts::kSeatNames[i], kCenterPanel.x + at.x,
-                                       kCenterPanel.y + at.y, layout::kSeatToggleWidth, layout::kSeatToggleHeight);
+    const POINT at = Offset(kCenterPanel, {layout::kSeatTogglePositions[i].x, layout::kSeatTogglePositions[i].y});
+    const RECT place = PlaceAtDpi(at, kSeatPictureSize, window.dpi);
+    window.seats[i] = Placed(window,
+                             CreateSeatToggle(window.hwnd, IDC_SEAT_FIRST + i, texts::kSeatNames[i], place.left,
+                                              place.top, place.right - place.left, place.bottom - place.top),
+                             at, kSeatPictureSize);
   }
 
-  window.passengerLabel.Attach(CreateTextLabel(window.hwnd, IDC_ANZPGES, texts::kPassengerLayoutCaption,
-                                               kCenterPanel.x + kPassengerLabel.x, kCenterPanel.y + kPassengerLabel.y));
+  window.passengerLabel.Attach(
+      CreateLabel(window, IDC_ANZPGES, texts::kPassengerLayoutCaption, Offset(kCenterPanel, kPassengerLabel)));
   for (int i = 0; i < kBaggageCount; ++i) {
-    window.smallLabels[i].Attach(CreateTextLabel(window.hwnd, IDC_SMALL_LABEL_FIRST + i,
-                                                 texts::kSmallLabelLayoutCaption, kCenterPanel.x + kSmallLabels[i].x,
-                                                 kCenterPanel.y + kSmallLabels[i].y));
-    const POINT box = kGroupBoxes[i / 2];
-    window.bigLabels[i].Attach(CreateTextLabel(window.hwnd, IDC_BIG_LABEL_FIRST + i,
-                                               texts::kBaggageLayoutCaptions[i], kMainPanel.x + box.x + kSliderLeft,
-                                               kMainPanel.y + box.y + kBigLabelTops[i % 2]));
+    window.smallLabels[i].Attach(CreateLabel(window, IDC_SMALL_LABEL_FIRST + i, texts::kSmallLabelLayoutCaption,
+                                             Offset(kCenterPanel, kSmallLabels[i])));
+    const POINT box = Offset(kMainPanel, kGroupBoxes[i / 2]);
+    window.bigLabels[i].Attach(CreateLabel(window, IDC_BIG_LABEL_FIRST + i, texts::kBaggageLayoutCaptions[i],
+                                           Offset(box, {kSliderLeft, kBigLabelTops[i % 2]})));
   }
-  window.totalLabel.Attach(CreateShadowLabel(window.hwnd, IDC_ANZTOTALW, texts::kTotalLayoutCaption,
-                                             kMainPanel.x + kTotalLabel.x, kMainPanel.y + kTotalLabel.y,
-                                             window.boldFont, &kTotalColours));
+  const POINT total = Scaled(Offset(kMainPanel, kTotalLabel), window.dpi);
+  window.totalLabel.Attach(Placed(window,
+                                  CreateShadowLabel(window.hwnd, IDC_ANZTOTALW, texts::kTotalLayoutCaption, total.x,
+                                                    total.y, window.boldFont),
+                                  Offset(kMainPanel, kTotalLabel), kSizedToText));
 
   const char* groupCaptions[2] = {texts::kGroupBox1Caption, texts::kGroupBox2Caption};
   for (int i = 0; i < 2; ++i) {
-    HWND box = CreateChild(window, "BUTTON", groupCaptions[i], BS_GROUPBOX, kMainPanel.x + kGroupBoxes[i].x,
-                           kMainPanel.y + kGroupBoxes[i].y, kGroupBoxSize.cx, kGroupBoxSize.cy, IDC_GROUPBOX1 + i);
-    groupBoxProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GroupBoxProc)));
+    HWND box = CreateChild(window, "BUTTON", groupCaptions[i], BS_GROUPBOX, Offset(kMainPanel, kGroupBoxes[i]),
+                           kGroupBoxSize, IDC_GROUPBOX1 + i);
+    groupBoxProc = SubclassWindow(box, GroupBoxProc);
   }
 
   for (int i = 0; i < kSeatCount; ++i) window.seatToggles[i].Attach(window.seats[i]);
@@ -253,6 +342,30 @@ FormControls Controls(MainWindow& window) {
   return controls;
 }
 
+SIZE FrameSize(int dpi) { return FrameSizeForDpi(Scaled(kClient, dpi), kStyle, kExStyle, dpi); }
+
+// The frame around the client area at dpi, as the system gives its size.
+SIZE FrameMargin(int dpi) {
+  const SIZE client = Scaled(kClient, dpi);
+  const SIZE frame = FrameSize(dpi);
+  return {frame.cx - client.cx, frame.cy - client.cy};
+}
+
+// Where the frame drawn is not the one the system gave the size of (Wine draws every frame at the
+// system's dpi), the window grows or shrinks by the difference, so that the client area is exact;
+// the frame as drawn then bounds the window's size.
+void FitClientArea(MainWindow& window) {
+  const SIZE wanted = Scaled(kClient, window.dpi);
+  RECT client;
+  RECT frame;
+  GetClientRect(window.hwnd, &client);
+  GetWindowRect(window.hwnd, &frame);
+  if (client.right == wanted.cx && client.bottom == wanted.cy) return;
+  window.frameMargin = {frame.right - frame.left - client.right, frame.bottom - frame.top - client.bottom};
+  SetWindowPos(window.hwnd, nullptr, 0, 0, wanted.cx + window.frameMargin.cx, wanted.cy + window.frameMargin.cy,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 std::string ModulePath() {
   char path[MAX_PATH * 4];
   const DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
@@ -263,8 +376,18 @@ bool OnCreate(HWND hwnd, const CREATESTRUCTA& create) {
   auto* window = static_cast<MainWindow*>(create.lpCreateParams);
   SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
   window->hwnd = hwnd;
-  window->font = CreateFormFont(FW_NORMAL);
-  window->boldFont = CreateFormFont(FW_BOLD);
+  // Opened at the primary monitor's scale; the monitor it came to decides.
+  const int dpi = WindowDpi(hwnd);
+  if (dpi != window->dpi) {
+    window->dpi = dpi;
+    window->frameMargin = FrameMargin(dpi);
+    const SIZE frame = FrameSize(dpi);
+    SetWindowPos(hwnd, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    FitClientArea(*window);
+  }
+  window->font = CreateFormFont(FW_NORMAL, dpi);
+  window->boldFont = CreateFormFont(FW_BOLD, dpi);
+  window->totalLook.offset = Scaled(kShadowOffset, dpi);
   LoadPictures(*window);
   CreateControls(*window);
   window->desktop.emplace(hwnd, ProgramTitle(ModulePath()));
@@ -275,10 +398,47 @@ bool OnCreate(HWND hwnd, const CREATESTRUCTA& create) {
 
 void OnDestroy(MainWindow& window) {
   window.form.reset();
-  FreePictures(window);
+  FreePictures(window.pictures);
   DeleteObject(window.font);
   DeleteObject(window.boldFont);
   PostQuitMessage(0);
+}
+
+// Moved to a monitor of another scale: everything laid out again at its dpi, in the frame the
+// system suggests (of the size WM_GETDPISCALEDSIZE gave it).
+void OnDpiChanged(MainWindow& window, int dpi, const RECT& suggested) {
+  if (dpi == window.dpi) return;
+  const Pictures oldPictures = window.pictures;
+  HFONT oldFonts[2] = {window.font, window.boldFont};
+  window.dpi = dpi;
+  window.frameMargin = FrameMargin(dpi);
+  window.font = CreateFormFont(FW_NORMAL, dpi);
+  window.boldFont = CreateFormFont(FW_BOLD, dpi);
+  window.totalLook.offset = Scaled(kShadowOffset, dpi);
+  LoadPictures(window);
+
+  SetWindowPos(window.hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  FitClientArea(window);
+  for (int i = 0; i < window.placeCount; ++i) {
+    const Place& place = window.places[i];
+    const RECT at = PlaceAtDpi(place.at, place.size, dpi);
+    const UINT sized = place.size.cx == kSizedToText.cx ? SWP_NOSIZE : 0;
+    SetWindowPos(place.hwnd, nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE | sized);
+    // Labels fit themselves to their text in the new font.
+    HFONT font = place.hwnd == window.totalLabel.Window() ? window.boldFont : window.font;
+    SendMessageA(place.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  }
+  RedrawWindow(window.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+
+  FreePictures(oldPictures);
+  for (HFONT font : oldFonts) DeleteObject(font);
+}
+
+bool OnGetDpiScaledSize(int dpi, SIZE& size) {
+  size = FrameSize(dpi);
+  return true;
 }
 
 void OnPaint(MainWindow& window) {
@@ -341,14 +501,9 @@ LRESULT OnControlColour(HDC dc, HWND control) {
   return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
 }
 
-SIZE FrameSize() {
-  RECT frame = {0, 0, kClientWidth, kClientHeight};
-  AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
-  return {frame.right - frame.left, frame.bottom - frame.top};
-}
-
-void OnGetMinMaxInfo(MINMAXINFO& info) {
-  const SIZE size = FrameSize();
+void OnGetMinMaxInfo(const MainWindow& window, MINMAXINFO& info) {
+  const SIZE client = Scaled(kClient, window.dpi);
+  const SIZE size = {client.cx + window.frameMargin.cx, client.cy + window.frameMargin.cy};
   info.ptMaxSize = {size.cx, size.cy};
   info.ptMinTrackSize = info.ptMaxSize;
   info.ptMaxTrackSize = info.ptMaxSize;
@@ -367,6 +522,7 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
   // Controls ask for these from their creation on, before the form exists.
   if (window && message == WM_GETFONT) return reinterpret_cast<LRESULT>(window->font);
   if (window && message == kGetSeatPictures) return OnGetSeatPictures(*window, wParam);
+  if (window && message == kGetShadowLabelLook) return reinterpret_cast<LRESULT>(&window->totalLook);
   if (!window || !window->form) return DefWindowProcA(hwnd, message, wParam, lParam);
   switch (message) {
     case WM_DESTROY:
@@ -398,7 +554,12 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_CTLCOLORBTN:
       return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_GETMINMAXINFO:
-      OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
+      OnGetMinMaxInfo(*window, *reinterpret_cast<MINMAXINFO*>(lParam));
+      return 0;
+    case WM_GETDPISCALEDSIZE:
+      return OnGetDpiScaledSize(LOWORD(wParam), *reinterpret_cast<SIZE*>(lParam));
+    case WM_DPICHANGED:
+      OnDpiChanged(*window, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_MAXIMIZE || (wParam & 0xFFF0) == SC_SIZE) return 0;
@@ -429,7 +590,9 @@ void RegisterMainWindowClass(HINSTANCE instance) {
 int RunMainWindow(HINSTANCE instance, int showCommand) {
   MainWindow window;
   window.instance = instance;
-  const SIZE size = FrameSize();
+  window.dpi = SystemDpi();
+  window.frameMargin = FrameMargin(window.dpi);
+  const SIZE size = FrameSize(window.dpi);
   const int x = (GetSystemMetrics(SM_CXSCREEN) - size.cx) / 2;
   const int y = (GetSystemMetrics(SM_CYSCREEN) - size.cy) / 2;
   HWND hwnd = CreateWindowExA(kExStyle, kClassName, texts::kWindowCaption, kStyle, x, y, size.cx, size.cy, nullptr,

@@ -108,6 +108,40 @@ TEST(Program, CarriesItsManifestVersionIconAndPictures) {
   FreeLibrary(program);
 }
 
+// Per-monitor aware, with the pictures of each scale (width and height lead a packed picture) and an icon
+// of five sizes.
+TEST(Program, DeclaresItsDisplayScaleAwarenessAndCarriesEachScalesPictures) {
+  HMODULE program = LoadLibraryExA(ProgramPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_TRUE(program);
+  const std::string manifest = Resource(program, MAKEINTRESOURCEA(24), 1);  // RT_MANIFEST
+  EXPECT_THAT(manifest, HasSubstr(">PerMonitorV2, PerMonitor</dpiAwareness>"));
+  EXPECT_THAT(manifest, HasSubstr(">true/pm</dpiAware>"));
+  const struct {
+    int id;
+    int width, height;
+  } pictures[] = {{IDB_BANNER, 500, 71}, {IDB_CABIN, 498, 203}, {IDB_SEAT_P1_CHECKED, 30, 23},
+                  {IDB_SEAT_TOP_UNCHECKED, 30, 23}};
+  for (int set = 1; set <= 3; ++set) {
+    const int dpi = set == 3 ? 192 : 96 + 24 * set;
+    for (const auto& picture : pictures) {
+      const std::string packed = Resource(program, MAKEINTRESOURCEA(10), picture.id + IDB_SET_STEP * set);  // RT_RCDATA
+      ASSERT_GE(packed.size(), 4u) << picture.id << " at " << dpi;
+      const auto byte = [&packed](int i) { return static_cast<unsigned char>(packed[static_cast<std::size_t>(i)]); };
+      EXPECT_EQ(byte(0) | byte(1) << 8, MulDiv(picture.width, dpi, 96)) << picture.id << " at " << dpi;
+      EXPECT_EQ(byte(2) | byte(3) << 8, MulDiv(picture.height, dpi, 96)) << picture.id << " at " << dpi;
+    }
+  }
+  const std::string group = Resource(program, MAKEINTRESOURCEA(14), IDI_PAXTRIM);  // RT_GROUP_ICON
+  ASSERT_GE(group.size(), 6u);
+  EXPECT_EQ(static_cast<unsigned char>(group[4]), 5);
+  for (int size : {16, 24, 32, 48, 256}) {
+    HICON icon = static_cast<HICON>(LoadImageA(program, MAKEINTRESOURCEA(IDI_PAXTRIM), IMAGE_ICON, size, size, 0));
+    EXPECT_TRUE(icon) << size;
+    DestroyIcon(icon);
+  }
+  FreeLibrary(program);
+}
+
 TEST(Window, OpensWithLayoutCaptionsWithoutFileAndSavesOnRightThenEnter) {
   const std::string folder = FreshFolder("fresh_start");
   Session session(folder);
@@ -420,10 +454,9 @@ TEST(Window, SwitchingAwayAndBackKeepsChangesAndReadsNothing) {
   const std::string total = session.Text(IDC_ANZTOTALW);
   WriteFile(ConfigIn(folder), ToolSection("pweight1=0\r\npweight3=190\r\n"));
 
-  Click(other, 100, 75);
-  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == other; }));
-  Click(session.Window(), 250, 20);  // the banner
-  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == session.Window(); }));
+  ASSERT_TRUE(ClickUntil(other, 100, 75, [&] { return GetForegroundWindow() == other; }));
+  ASSERT_TRUE(ClickUntil(session.Window(), 250, 20,  // the banner
+                         [&] { return GetForegroundWindow() == session.Window(); }));
   session.Settle();
 
   EXPECT_TRUE(session.Checked(0));
@@ -550,6 +583,174 @@ TEST(ReadOnly, FailedSaveShowsTheErrorAndKeepsTheWindowThenSavesOnceWritable) {
   ConfirmFinish(session);
   EXPECT_THAT(ReadFile(path), HasSubstr("pweight13=1"));
   EXPECT_THAT(ReadFile(path), HasSubstr("pweight1=170"));
+}
+
+
+// The window at the display's scale (the prefix's LogPixels, given in PAXTRIM_TEST_DPI): every place and size
+// of the 96-dpi layout scaled as MulDiv rounds, the labels sized to their text in the font of that scale.
+int TestDpi() {
+  const char* dpi = std::getenv("PAXTRIM_TEST_DPI");
+  return dpi && *dpi ? std::atoi(dpi) : 96;
+}
+
+// A folder of this scale's own: the scales' tests run at the same time.
+std::string ScaledFolder(const std::string& name) { return FreshFolder(name + "_" + std::to_string(TestDpi())); }
+
+// Client positions and sizes at 96 dpi; labels are sized to their text (size 0).
+struct LayoutPlace {
+  int id;
+  POINT at;
+  SIZE size;
+};
+
+std::vector<LayoutPlace> Layout96() {
+  std::vector<LayoutPlace> places = {
+      {IDC_ANZPGES, {152, 169}, {}},          {IDC_ANZTOTALW, {8, 408}, {}},
+      {SmallLabel(kNose), {24, 169}, {}},     {SmallLabel(kRear), {328, 169}, {}},
+      {SmallLabel(kLeftWing), {152, 217}, {}}, {SmallLabel(kRightWing), {152, 121}, {}},
+      {BigLabel(kNose), {16, 304}, {}},       {BigLabel(kRear), {16, 344}, {}},
+      {BigLabel(kLeftWing), {264, 304}, {}},  {BigLabel(kRightWing), {264, 344}, {}},
+      {Slider(kNose), {16, 320}, {217, 16}},  {Slider(kRear), {16, 360}, {217, 16}},
+      {Slider(kLeftWing), {264, 320}, {217, 16}}, {Slider(kRightWing), {264, 360}, {217, 16}},
+      {IDC_GROUPBOX1, {8, 288}, {233, 97}},   {IDC_GROUPBOX2, {256, 288}, {233, 97}},
+      {IDC_BUTTON2, {376, 400}, {113, 25}},
+  };
+  for (int s = 0; s < 12; ++s) {
+    places.push_back({Seat(s), {layout::kSeatTogglePositions[s].x, layout::kSeatTogglePositions[s].y + 73}, {30, 23}});
+  }
+  return places;
+}
+
+bool Inside(const RECT& inner, const RECT& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+std::string Describe(const RECT& r) {
+  return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" + std::to_string(r.right) + ", " +
+         std::to_string(r.bottom) + ")";
+}
+
+// The width of text in "MS Sans Serif" 8 point at 96 dpi, the layout's own font.
+int LayoutTextWidth(const std::string& text) {
+  HFONT font = CreateFontA(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font);
+  SIZE extent = {};
+  GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &extent);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(font);
+  return extent.cx;
+}
+
+void ExpectLaidOutAt(const Session& session, int dpi) {
+  auto at = [dpi](int length) { return MulDiv(length, dpi, 96); };
+  RECT client;
+  GetClientRect(session.Window(), &client);
+  EXPECT_EQ(client.right, at(500));
+  EXPECT_EQ(client.bottom, at(438));
+  for (const LayoutPlace& place : Layout96()) {
+    const RECT rect = RectInClient(session.Control(place.id));
+    EXPECT_EQ(rect.left, at(place.at.x)) << place.id;
+    EXPECT_EQ(rect.top, at(place.at.y)) << place.id;
+    if (place.size.cx) {
+      EXPECT_EQ(rect.right - rect.left, at(place.size.cx)) << place.id;
+      EXPECT_EQ(rect.bottom - rect.top, at(place.size.cy)) << place.id;
+    } else {
+      // Sized to the text in 8 point at this scale, whatever the face.
+      EXPECT_GE(rect.bottom - rect.top, MulDiv(8, dpi, 72)) << place.id;
+      const int width = at(LayoutTextWidth(session.Text(place.id)));
+      EXPECT_GT(rect.right - rect.left, width * 3 / 4) << place.id;
+      EXPECT_LT(rect.right - rect.left, width * 4 / 3 + at(2)) << place.id;
+    }
+  }
+
+  // No text cut off: each label within what holds it, clear of its slider and of the button.
+  const RECT cabin = {at(1), at(74), at(1) + at(498), at(74) + at(203)};
+  for (int id : {IDC_ANZPGES, SmallLabel(0), SmallLabel(1), SmallLabel(2), SmallLabel(3)}) {
+    EXPECT_TRUE(Inside(RectInClient(session.Control(id)), cabin)) << id << " " << Describe(RectInClient(session.Control(id)));
+  }
+  for (int b = 0; b < 4; ++b) {
+    const RECT label = RectInClient(session.Control(BigLabel(b)));
+    const RECT box = RectInClient(session.Control(b < 2 ? IDC_GROUPBOX1 : IDC_GROUPBOX2));
+    const RECT slider = RectInClient(session.Control(Slider(b)));
+    EXPECT_TRUE(Inside(label, box)) << b << " " << Describe(label) << " in " << Describe(box);
+    EXPECT_LE(label.bottom, slider.top) << b;
+  }
+  const RECT total = RectInClient(session.Control(IDC_ANZTOTALW));
+  EXPECT_LE(total.right, RectInClient(session.Control(IDC_BUTTON2)).left);
+  EXPECT_LE(total.bottom, client.bottom);
+}
+
+TEST(Scaled, EveryControlAtItsScaledPlaceWithItsTextWhole) {
+  const int dpi = TestDpi();
+  Session session(ScaledFolder("scaled_layout"));
+  EXPECT_EQ(WindowText(session.Window()), texts::kWindowCaption);
+  EXPECT_EQ(session.Text(IDC_ANZPGES), "0 lbs = 0 kg");
+  EXPECT_EQ(session.Text(IDC_ANZTOTALW), "TOTAL WEIGHT:  0 LBS = 0 KG");
+  for (int b = 0; b < 4; ++b) EXPECT_EQ(session.Text(BigLabel(b)), texts::kBaggageLayoutCaptions[b]);
+  EXPECT_EQ(session.Text(IDC_BUTTON2), texts::kSaveButtonCaption);
+  ExpectLaidOutAt(session, dpi);
+  session.Screenshot("scaled_" + std::to_string(dpi) + "dpi");
+}
+
+TEST(Scaled, SeatClickAndSaveWork) {
+  const std::string folder = ScaledFolder("scaled_save");
+  Session session(folder);
+  ClickCentre(session.Control(Seat(2)));
+  ASSERT_TRUE(WaitFor([&] { return session.Checked(2); }));
+  const int seated = PassengerPounds(session.Text(IDC_ANZPGES));
+  EXPECT_GE(seated, 150);
+  EXPECT_LE(seated, 199);
+  // The toggle's whole area takes the click, to its last pixel.
+  HWND p4 = session.Control(Seat(3));
+  RECT rect;
+  GetClientRect(p4, &rect);
+  Click(p4, rect.right - 1, rect.bottom - 1);
+  ASSERT_TRUE(WaitFor([&] { return session.Checked(3); }));
+  HWND nose = session.Control(Slider(kNose));
+  GetClientRect(nose, &rect);
+  Click(nose, rect.right - rect.bottom / 2, rect.bottom / 2);  // its right arrow
+  ASSERT_TRUE(WaitFor([&] { return session.SliderPosition(kNose) == 1; }));
+  session.Settle();
+  session.Screenshot("scaled_" + std::to_string(TestDpi()) + "dpi_seats_taken");
+  PressKey(VK_RETURN);
+  ConfirmFinish(session);
+  const std::string saved = ReadFile(ConfigIn(folder));
+  EXPECT_THAT(saved, HasSubstr("pweight3=" + std::to_string(seated)));
+  EXPECT_THAT(saved, HasSubstr("pweight13=1"));
+}
+
+// As when the window is dragged to a monitor of another scale: the system asks for the size at the
+// new dpi, then hands over the frame it suggests.
+TEST(Scaled, LaysItselfOutAgainWhenMovedToAMonitorOfAnotherScale) {
+  const int from = TestDpi();
+  const int to = from == 144 ? 96 : 144;
+  Session session(ScaledFolder("scaled_moved"));
+  ClickCentre(session.Control(Seat(0)));
+  ASSERT_TRUE(WaitFor([&] { return session.Checked(0); }));
+  const std::string passengers = session.Text(IDC_ANZPGES);
+
+  SIZE size = {0, 0};
+  EXPECT_TRUE(session.SendWithData(WM_GETDPISCALEDSIZE, MAKEWPARAM(to, to), &size, sizeof size));
+  EXPECT_GT(size.cx, MulDiv(500, to, 96));
+  EXPECT_GT(size.cy, MulDiv(438, to, 96));
+  RECT suggested = {20, 10, 20 + size.cx, 10 + size.cy};
+  session.SendWithData(WM_DPICHANGED, MAKEWPARAM(to, to), &suggested, sizeof suggested);
+  session.Settle();
+  RECT after;
+  GetWindowRect(session.Window(), &after);
+  EXPECT_EQ(after.left, suggested.left);
+  EXPECT_EQ(after.top, suggested.top);
+  ExpectLaidOutAt(session, to);
+  EXPECT_EQ(session.Text(IDC_ANZPGES), passengers);
+  EXPECT_TRUE(session.Checked(0));
+  session.Screenshot("scaled_" + std::to_string(from) + "dpi_moved_to_" + std::to_string(to) + "dpi");
+
+  ClickCentre(session.Control(Seat(0)));
+  ASSERT_TRUE(WaitFor([&] { return !session.Checked(0); }));
+  EXPECT_EQ(session.Text(IDC_ANZPGES), "0 lbs = 0 kg");
 }
 
 }  // namespace

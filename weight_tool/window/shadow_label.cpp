@@ -9,19 +9,22 @@ namespace paxtrim::window {
 namespace {
 
 constexpr char kClassName[] = "PaxtrimShadowLabel";
-constexpr int kColoursSlot = 0;
-constexpr int kFontSlot = sizeof(LONG_PTR);
-// Room for the highlight and shadow copies on either side of the text.
-constexpr int kOffset = 1;
+constexpr int kFontSlot = 0;
 
-const ShadowLabelColours& Colours(HWND hwnd) {
-  return *reinterpret_cast<const ShadowLabelColours*>(GetWindowLongPtrA(hwnd, kColoursSlot));
+const ShadowLabelLook& Look(HWND hwnd) {
+  return *reinterpret_cast<const ShadowLabelLook*>(
+      SendMessageA(GetParent(hwnd), kGetShadowLabelLook, static_cast<WPARAM>(GetDlgCtrlID(hwnd)), 0));
 }
+
+// Room for the highlight and shadow copies on either side of the text.
+int Margin(HWND hwnd) { return 2 * Look(hwnd).offset; }
 
 HFONT Font(HWND hwnd) { return reinterpret_cast<HFONT>(GetWindowLongPtrA(hwnd, kFontSlot)); }
 
 void Draw(HWND hwnd, HDC dc, const RECT& client) {
-  const ShadowLabelColours& colours = Colours(hwnd);
+  const ShadowLabelLook& look = Look(hwnd);
+  const ShadowLabelColours& colours = look.colours;
+  const int offset = look.offset;
   HBRUSH fill = CreateSolidBrush(colours.background);
   FillRect(dc, &client, fill);
   DeleteObject(fill);
@@ -33,9 +36,9 @@ void Draw(HWND hwnd, HDC dc, const RECT& client) {
   SetTextColor(dc, colours.highlight);
   TextOutA(dc, 0, 0, text.data(), length);
   SetTextColor(dc, colours.shadow);
-  TextOutA(dc, 2 * kOffset, 2 * kOffset, text.data(), length);
+  TextOutA(dc, 2 * offset, 2 * offset, text.data(), length);
   SetTextColor(dc, colours.text);
-  TextOutA(dc, kOffset, kOffset, text.data(), length);
+  TextOutA(dc, offset, offset, text.data(), length);
   SelectObject(dc, oldFont);
 }
 
@@ -44,21 +47,16 @@ LRESULT CALLBACK ShadowLabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     return 0;
   }
   switch (message) {
-    case WM_NCCREATE: {
-      const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-      SetWindowLongPtrA(hwnd, kColoursSlot, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-      break;
-    }
     case WM_SETFONT:
       SetWindowLongPtrA(hwnd, kFontSlot, static_cast<LONG_PTR>(wParam));
-      SizeWindowToText(hwnd, Font(hwnd), 2 * kOffset);
+      SizeWindowToText(hwnd, Font(hwnd), Margin(hwnd));
       if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, FALSE);
       return 0;
     case WM_GETFONT:
       return GetWindowLongPtrA(hwnd, kFontSlot);
     case WM_SETTEXT: {
       const LRESULT result = DefWindowProcA(hwnd, message, wParam, lParam);
-      SizeWindowToText(hwnd, Font(hwnd), 2 * kOffset);
+      SizeWindowToText(hwnd, Font(hwnd), Margin(hwnd));
       InvalidateRect(hwnd, nullptr, FALSE);
       return result;
     }
@@ -75,20 +73,20 @@ LRESULT CALLBACK ShadowLabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
 void RegisterShadowLabelClass(HINSTANCE instance) {
   WNDCLASSA wc = {};
   wc.lpfnWndProc = ShadowLabelProc;
-  wc.cbWndExtra = 2 * sizeof(LONG_PTR);
+  wc.cbWndExtra = sizeof(LONG_PTR);
   wc.hInstance = instance;
   wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   wc.lpszClassName = kClassName;
   RegisterClassA(&wc);
 }
 
-HWND CreateShadowLabel(HWND parent, int id, const char* text, int x, int y, HFONT font,
-                       const ShadowLabelColours* colours) {
-  const SIZE size = TextSize(font, text, 2 * kOffset);
+HWND CreateShadowLabel(HWND parent, int id, const char* text, int x, int y, HFONT font) {
+  const auto* look = reinterpret_cast<const ShadowLabelLook*>(
+      SendMessageA(parent, kGetShadowLabelLook, static_cast<WPARAM>(id), 0));
+  const SIZE size = TextSize(font, text, 2 * look->offset);
   HWND label = CreateWindowExA(0, kClassName, text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, x, y, size.cx, size.cy,
                                parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                               reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE)),
-                               const_cast<ShadowLabelColours*>(colours));
+                               reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE)), nullptr);
   SendMessageA(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   return label;
 }

@@ -13,9 +13,17 @@ struct ShadowLabelColours {
   COLORREF background;
 };
 
+struct ShadowLabelLook {
+  ShadowLabelColours colours;
+  int offset;  // of the highlight and the shadow from the text, in pixels
+};
+
+// A shadow label asks its parent for its look when it paints and sizes itself, as a static control
+// asks for its colours: wParam is the label's control ID, the answer a const ShadowLabelLook*.
+constexpr UINT kGetShadowLabelLook = WM_APP + 2;
+
 void RegisterShadowLabelClass(HINSTANCE instance);
-// Sizes itself to its text, also after WM_SETTEXT. The colours must outlive the window.
-HWND CreateShadowLabel(HWND parent, int id, const char* text, int x, int y, HFONT font,
-                       const ShadowLabelColours* colours);
+// Sizes itself to its text in its font, also after WM_SETTEXT and WM_SETFONT.
+HWND CreateShadowLabel(HWND parent, int id, const char* text, int x, int y, HFONT font);
 
 }  // namespace paxtrim::window

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "buffered_paint.h"
+#include "subclass.h"
 
 namespace paxtrim::window {
 namespace {
@@ -11,15 +12,14 @@ namespace {
 void Draw(HWND hwnd, HDC dc) {
   PaintParentBackground(hwnd, dc);
   const std::string text = LabelText(hwnd);
-  HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
-  SendMessageW(GetParent(hwnd), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd));
+  HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(hwnd, WM_GETFONT, 0, 0)));
+  SendMessageA(GetParent(hwnd), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd));
   SetBkMode(dc, TRANSPARENT);
   TextOutA(dc, 0, 0, text.data(), static_cast<int>(text.size()));
   SelectObject(dc, oldFont);
 }
 
-// The system's static control under every label. Subclassing through the window procedure
-// keeps the label's messages local; a subclass kept in a window property is looked up on each.
+// The system's static control under every label.
 WNDPROC staticProc = nullptr;
 
 LRESULT CALLBACK TextLabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -27,13 +27,20 @@ LRESULT CALLBACK TextLabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
   if (message == WM_GETFONT) {
     // No WM_SETFONT at creation: the static control would store the font at a cost per label.
     const LRESULT own = CallWindowProcW(staticProc, hwnd, message, wParam, lParam);
-    return own ? own : SendMessageW(GetParent(hwnd), WM_GETFONT, 0, 0);
+    return own ? own : SendMessageA(GetParent(hwnd), WM_GETFONT, 0, 0);
+  }
+  if (message == WM_SETFONT) {
+    // At a change of scale: the new font, and the size of the text in it.
+    CallWindowProcW(staticProc, hwnd, message, wParam, FALSE);
+    SizeWindowToText(hwnd, reinterpret_cast<HFONT>(wParam), 0);
+    if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, FALSE);
+    return 0;
   }
   if (message == WM_SETTEXT) {
     // The static control would paint at once with its own brush; store the text plainly,
     // then redraw over the parent's background.
     const LRESULT result = DefWindowProcW(hwnd, message, wParam, lParam);
-    SizeWindowToText(hwnd, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)), 0);
+    SizeWindowToText(hwnd, reinterpret_cast<HFONT>(SendMessageA(hwnd, WM_GETFONT, 0, 0)), 0);
     InvalidateRect(hwnd, nullptr, FALSE);
     return result;
   }
@@ -80,12 +87,11 @@ void SizeWindowToText(HWND hwnd, HFONT font, int margin) {
 
 HWND CreateTextLabel(HWND parent, int id, const char* text, int x, int y) {
   // Created at its final size: each later resize costs a round of window messages.
-  const SIZE size = TextSize(reinterpret_cast<HFONT>(SendMessageW(parent, WM_GETFONT, 0, 0)), text, 0);
+  const SIZE size = TextSize(reinterpret_cast<HFONT>(SendMessageA(parent, WM_GETFONT, 0, 0)), text, 0);
   HWND label = CreateWindowExA(0, "STATIC", text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFT | SS_NOPREFIX,
                                x, y, size.cx, size.cy, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE)), nullptr);
-  staticProc = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(label, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TextLabelProc)));
+  staticProc = SubclassWindow(label, TextLabelProc);
   return label;
 }
 

@@ -13,6 +13,7 @@ namespace paxtrim::window {
 class WinLabel : public Label {
  public:
   void Attach(HWND hwnd) { hwnd_ = hwnd; }
+  HWND Window() const { return hwnd_; }
   void SetCaption(const std::string& caption) override;
 
  private:

@@ -3,6 +3,7 @@
 #include <psapi.h>
 
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -11,6 +12,10 @@
 
 namespace paxtrim::window_test {
 namespace {
+
+// Rectangles, input and screen pixels as the program has them: to a test unaware of the display's
+// scale, the system would give every window's rectangle scaled to 96 dpi.
+const bool dpiAware = SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) != FALSE;
 
 std::string ProgramFolder() {
   char path[MAX_PATH * 4];
@@ -238,6 +243,27 @@ std::vector<COLORREF> Session::Pixels(const RECT& area) const {
   return pixels;
 }
 
+// The data lies at one address in both processes: the system may pass the pointer through as it is, or
+// copy what it points at from this process, as it does for messages it knows.
+LRESULT Session::SendWithData(UINT message, WPARAM wParam, void* data, std::size_t size) const {
+  void* remote = VirtualAllocEx(process_.hProcess, nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+  if (!remote) return 0;
+  void* local = VirtualAlloc(remote, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+  WriteProcessMemory(process_.hProcess, remote, data, size, nullptr);
+  if (local) std::memcpy(local, data, size);
+  const LRESULT result = SendMessageA(window_, message, wParam, reinterpret_cast<LPARAM>(remote));
+  std::vector<unsigned char> there(size);
+  ReadProcessMemory(process_.hProcess, remote, there.data(), size, nullptr);
+  if (local && std::memcmp(local, data, size) != 0) {
+    std::memcpy(data, local, size);
+  } else {
+    std::memcpy(data, there.data(), size);
+  }
+  if (local) VirtualFree(local, 0, MEM_RELEASE);
+  VirtualFreeEx(process_.hProcess, remote, 0, MEM_RELEASE);
+  return result;
+}
+
 HBITMAP Session::Picture(int id) const {
   HMODULE program = LoadLibraryExA((ProgramFolder() + "paxtrim.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   return static_cast<HBITMAP>(LoadImageA(program, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
@@ -282,6 +308,14 @@ void Click(HWND hwnd, int x, int y) {
   MoveMouse(at);
   MouseButton(true);
   MouseButton(false);
+}
+
+bool ClickUntil(HWND hwnd, int x, int y, const std::function<bool()>& done) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    Click(hwnd, x, y);
+    if (WaitFor(done, 1000)) return true;
+  }
+  return false;
 }
 
 void ClickCentre(HWND hwnd) {

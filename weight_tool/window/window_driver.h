@@ -54,6 +54,10 @@ class Session {
   // A picture from paxtrim.exe's resources.
   HBITMAP Picture(int id) const;
 
+  // Sends the window a message whose lParam points at size bytes of data, which the program may
+  // change; they are read back into data.
+  LRESULT SendWithData(UINT message, WPARAM wParam, void* data, std::size_t size) const;
+
  private:
   PROCESS_INFORMATION process_ = {};
   HWND window_ = nullptr;
@@ -63,6 +67,9 @@ class Session {
 void MoveMouse(POINT screen);
 void MouseButton(bool down);
 void Click(HWND hwnd, int x, int y);
+// Clicks until `done` holds, a second apart: a click that comes before the window is on the
+// display (a busy machine) is lost to the desktop.
+bool ClickUntil(HWND hwnd, int x, int y, const std::function<bool()>& done);
 void ClickCentre(HWND hwnd);
 void DoubleClickScreen(POINT screen);
 // The centres of the caption buttons the frame draws: close, then the maximise and minimise boxes.

@@ -1,0 +1,86 @@
+#include "picture_sets.h"
+
+#include <optional>
+
+#include "display_scale.h"
+#include "packed_picture.h"
+#include "resource_ids.h"
+
+namespace paxtrim::window {
+namespace {
+
+constexpr int kSetCount = sizeof kPictureSetDpis / sizeof kPictureSetDpis[0];
+
+HBITMAP LoadBitmapResource(HINSTANCE instance, int id) {
+  return static_cast<HBITMAP>(LoadImageA(instance, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+}
+
+BITMAPINFO TopDown32(int width, int height) {
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
+HBITMAP BitmapOf(const Picture& picture) {
+  const BITMAPINFO info = TopDown32(picture.width, picture.height);
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (bitmap) CopyMemory(bits, picture.pixels.data(), picture.pixels.size() * sizeof picture.pixels[0]);
+  return bitmap;
+}
+
+Picture PictureOf(HBITMAP bitmap) {
+  BITMAP size;
+  GetObjectA(bitmap, sizeof size, &size);
+  Picture picture{size.bmWidth, size.bmHeight,
+                  std::vector<std::uint32_t>(static_cast<std::size_t>(size.bmWidth) * size.bmHeight)};
+  BITMAPINFO info = TopDown32(size.bmWidth, size.bmHeight);
+  HDC screen = GetDC(nullptr);
+  GetDIBits(screen, bitmap, 0, static_cast<UINT>(size.bmHeight), picture.pixels.data(), &info, DIB_RGB_COLORS);
+  ReleaseDC(nullptr, screen);
+  for (std::uint32_t& pixel : picture.pixels) pixel &= 0xFFFFFF;
+  return picture;
+}
+
+std::optional<Picture> LoadPacked(HINSTANCE instance, int id) {
+  HRSRC found = FindResourceA(instance, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(10));  // RT_RCDATA
+  if (!found) return std::nullopt;
+  const auto* data = static_cast<const std::uint8_t*>(LockResource(LoadResource(instance, found)));
+  return UnpackPicture(data, SizeofResource(instance, found));
+}
+
+std::optional<Picture> LoadSet(HINSTANCE instance, int id, int set) {
+  if (set > 0) return LoadPacked(instance, id + IDB_SET_STEP * set);
+  HBITMAP bitmap = LoadBitmapResource(instance, id);
+  if (!bitmap) return std::nullopt;
+  Picture picture = PictureOf(bitmap);
+  DeleteObject(bitmap);
+  return picture;
+}
+
+}  // namespace
+
+HBITMAP LoadPictureForDpi(HINSTANCE instance, const PictureRequest& request, int dpi) {
+  if (dpi == kPictureSetDpis[0]) return LoadBitmapResource(instance, request.id);
+  const SIZE size = Scaled(request.size96, dpi);
+  // The set drawn for this scale, else the smallest larger one, else the largest there is.
+  std::optional<Picture> picture;
+  for (int set = 0; set < kSetCount && !picture; ++set) {
+    if (kPictureSetDpis[set] >= dpi) picture = LoadSet(instance, request.id, set);
+  }
+  for (int set = kSetCount - 1; set >= 0 && !picture; --set) picture = LoadSet(instance, request.id, set);
+  if (!picture) return nullptr;
+  if (picture->width == size.cx && picture->height == size.cy) return BitmapOf(*picture);
+  return BitmapOf(Resample(*picture, size.cx, size.cy));
+}
+
+HBITMAP CropPicture(HBITMAP picture, const RECT& area) {
+  return BitmapOf(PictureOf(picture).Crop(area.left, area.top, area.right - area.left, area.bottom - area.top));
+}
+
+}  // namespace paxtrim::window

@@ -1,0 +1,22 @@
+// The window's pictures for a display scale: the set drawn for it, or the next larger set
+// reduced to it.
+#pragma once
+
+#include <windows.h>
+
+namespace paxtrim::window {
+
+// The scales the pictures are drawn at, as dpi; set k's resources are numbered IDB_SET_STEP * k on.
+inline constexpr int kPictureSetDpis[] = {96, 120, 144, 192};
+
+struct PictureRequest {
+  int id;       // the 100 % picture's resource number
+  SIZE size96;  // its size at 100 %
+};
+
+// The picture at dpi, Scaled(size96, dpi) in size.
+HBITMAP LoadPictureForDpi(HINSTANCE instance, const PictureRequest& picture, int dpi);
+// A rectangle of a picture, as a picture of its own.
+HBITMAP CropPicture(HBITMAP picture, const RECT& area);
+
+}  // namespace paxtrim::window

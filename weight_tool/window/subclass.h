@@ -1,0 +1,19 @@
+// Our own behaviour over a system control (a label, a group box): the control's window
+// procedure is swapped for ours, which hands on what it does not handle.
+#pragma once
+
+#include <windows.h>
+
+namespace paxtrim::window {
+
+// Swapped in place rather than through SetWindowSubclass: that keeps its chain in a window
+// property, which Wine looks up with a round trip to its server on every message (a label's
+// resize cost about 25 more), and it showed in the start-up time. Swapped with the W call, and
+// handed on with CallWindowProcW and DefWindowProcW, because the controls of Common Controls 6
+// are Unicode windows: an A procedure in the chain would have every message's text translated
+// there and back. Our code reads and writes texts with the A calls; the system converts those once.
+inline WNDPROC SubclassWindow(HWND hwnd, WNDPROC proc) {
+  return reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)));
+}
+
+}  // namespace paxtrim::window
