@@ -476,6 +476,21 @@ TEST(Window, SwitchingAwayAndBackKeepsChangesAndReadsNothing) {
   EXPECT_EQ(ReadFile(ConfigIn(folder)), before);
 }
 
+// Aircraft folders under a user's profile may carry any name, not only one of the ANSI code page.
+TEST(Window, AFolderNamedOutsideTheCodePageLoadsAndSaves) {
+  const std::string folder = FreshFolder("uni-\xE9\xA3\x9B\xE8\xA1\x8C\xE6\xA9\x9F");  // uni-飛行機
+  WriteFile(ConfigIn(folder), ToolSection("pweight1=170\r\n"));
+  Session session(folder);
+  EXPECT_TRUE(session.Checked(0));
+  EXPECT_EQ(session.Text(IDC_ANZPGES), "170 lbs = 77 kg");
+
+  PressKey(VK_RETURN);
+  ConfirmFinish(session);
+  const std::string saved = ReadFile(ConfigIn(folder));
+  EXPECT_THAT(saved, HasSubstr("station_load.0=\"170,  -1.14, -0.16,  6.15, Pilot\""));
+  EXPECT_THAT(saved, HasSubstr("pweight1=170"));
+}
+
 TEST(Window, StartedMinimisedLoadsAtFirstRestoreAndNeverGrows) {
   const std::string folder = FreshFolder("minimised");
   WriteFile(ConfigIn(folder), ToolSection("pweight1=170\r\n"));

@@ -17,6 +17,13 @@ namespace {
 // scale, the system would give every window's rectangle scaled to 96 dpi.
 const bool dpiAware = SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) != FALSE;
 
+// Paths are UTF-8 here and reach the system through the wide calls, so that a folder may have any name.
+std::wstring Wide(const std::string& utf8) {
+  std::wstring wide(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), static_cast<int>(wide.size()));
+  return wide;
+}
+
 std::string ProgramFolder() {
   char path[MAX_PATH * 4];
   std::string self(path, GetModuleFileNameA(nullptr, path, sizeof path));
@@ -108,13 +115,14 @@ POINT PositionInClient(HWND hwnd) {
 }
 
 Session::Session(const std::string& directory, int showCommand) {
-  std::string command = "\"" + ProgramFolder() + "paxtrim.exe\"";
-  STARTUPINFOA startup = {};
+  const std::string command = "\"" + ProgramFolder() + "paxtrim.exe\"";
+  std::wstring commandLine = Wide(command);
+  STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = static_cast<WORD>(showCommand);
-  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, directory.c_str(), &startup,
-                      &process_)) {
+  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, Wide(directory).c_str(),
+                      &startup, &process_)) {
     throw std::runtime_error("cannot start " + command);
   }
   WaitForInputIdle(process_.hProcess, 10000);
@@ -371,7 +379,7 @@ MessageBoxContents ReadMessageBox(HWND box) {
 
 std::string ReadFile(const std::string& path) {
   std::string contents;
-  if (FILE* file = std::fopen(path.c_str(), "rb")) {
+  if (FILE* file = _wfopen(Wide(path).c_str(), L"rb")) {
     char buffer[4096];
     std::size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) contents.append(buffer, n);
@@ -381,29 +389,30 @@ std::string ReadFile(const std::string& path) {
 }
 
 void WriteFile(const std::string& path, const std::string& contents) {
-  FILE* file = std::fopen(path.c_str(), "wb");
+  FILE* file = _wfopen(Wide(path).c_str(), L"wb");
   if (!file) throw std::runtime_error("cannot write " + path);
   std::fwrite(contents.data(), 1, contents.size(), file);
   std::fclose(file);
 }
 
-bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool FileExists(const std::string& path) { return GetFileAttributesW(Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 std::string FreshFolder(const std::string& name) {
   const std::string work = ProgramFolder() + "window_test_work\\";
-  CreateDirectoryA(work.c_str(), nullptr);
+  CreateDirectoryW(Wide(work).c_str(), nullptr);
   const std::string folder = work + name;
-  CreateDirectoryA(folder.c_str(), nullptr);
-  WIN32_FIND_DATAA entry;
-  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &entry);
+  const std::wstring wideFolder = Wide(folder);
+  CreateDirectoryW(wideFolder.c_str(), nullptr);
+  WIN32_FIND_DATAW entry;
+  HANDLE search = FindFirstFileW((wideFolder + L"\\*").c_str(), &entry);
   if (search != INVALID_HANDLE_VALUE) {
     do {
-      const std::string file = folder + "\\" + entry.cFileName;
+      const std::wstring file = wideFolder + L"\\" + entry.cFileName;
       if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileA(file.c_str());
+        SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(file.c_str());
       }
-    } while (FindNextFileA(search, &entry));
+    } while (FindNextFileW(search, &entry));
     FindClose(search);
   }
   return folder;

@@ -89,7 +89,7 @@ MessageBoxContents ReadMessageBox(HWND box);
 // Pixels of a rectangle of a picture, row by row.
 std::vector<COLORREF> PicturePixels(HBITMAP picture, const RECT& area);
 
-// Files, by Windows path.
+// Files, by Windows path in UTF-8.
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& contents);
 bool FileExists(const std::string& path);
