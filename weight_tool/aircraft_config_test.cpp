@@ -268,21 +268,25 @@ std::wstring SecurityText(const std::wstring& file) {
 }
 
 TEST(SaveStationWeights, KeepsTheFilesAttributesAndSecurity) {
-  TestFolder folder;
-  folder.Write(kOriginal);
-  const std::wstring file = folder.File().wstring();
-  PSECURITY_DESCRIPTOR sd = nullptr;
-  ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;FA;;;BA)(A;;FR;;;WD)", SDDL_REVISION_1,
-                                                                   &sd, nullptr));
-  ASSERT_TRUE(SetFileSecurityW(file.c_str(), DACL_SECURITY_INFORMATION, sd));
-  LocalFree(sd);
-  const std::wstring security = SecurityText(file);
-  ASSERT_NE(security, L"?");
-  ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
-  SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails());
-  EXPECT_TRUE(GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_HIDDEN);
-  EXPECT_EQ(SecurityText(file), security);
-  EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())), SomeWeights());
+  // One list that lets everyone read and one that does not: whatever a new file would get by
+  // default, one of the two differs from it.
+  for (const wchar_t* list : {L"D:P(A;;FA;;;BA)(A;;FR;;;WD)", L"D:P(A;;FA;;;BA)"}) {
+    SCOPED_TRACE(testing::Message() << list);
+    TestFolder folder;
+    folder.Write(kOriginal);
+    const std::wstring file = folder.File().wstring();
+    PSECURITY_DESCRIPTOR sd = nullptr;
+    ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(list, SDDL_REVISION_1, &sd, nullptr));
+    ASSERT_TRUE(SetFileSecurityW(file.c_str(), DACL_SECURITY_INFORMATION, sd));
+    LocalFree(sd);
+    const std::wstring security = SecurityText(file);
+    ASSERT_NE(security, L"?");
+    ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+    SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails());
+    EXPECT_TRUE(GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_EQ(SecurityText(file), security);
+    EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())), SomeWeights());
+  }
 }
 
 TEST(SaveStationWeights, FailsOnAFileAnotherProgramHoldsLocked) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "config_file.h"
 #include "wide_text.h"
@@ -105,8 +106,23 @@ ConfigFileContents ReadConfigFile(const std::string& path) {
   return contents;
 }
 
+namespace {
+
+// Best effort: ReplaceFileW keeps the access list anyway where it can.
+void CopyAccessList(const std::wstring& from, const std::wstring& to) {
+  DWORD size = 0;
+  GetFileSecurityW(from.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
+  if (size == 0) return;
+  std::vector<unsigned char> descriptor(size);
+  if (GetFileSecurityW(from.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(), size, &size))
+    SetFileSecurityW(to.c_str(), DACL_SECURITY_INFORMATION, descriptor.data());
+}
+
+}  // namespace
+
 // ReplaceFileW moves the new file over an existing one keeping the old file's attributes and
-// security descriptor; the attributes are also set beforehand for a platform that does less.
+// security descriptor; the attributes and the access list are also set beforehand for a platform
+// that does less (Wine renames, and the new file would take its creator's defaults).
 bool ReplaceConfigFile(const std::string& path, const std::vector<std::string_view>& pieces) {
   Target target;
   if (!ResolveTarget(WideFromUtf8(path), target)) return false;
@@ -122,6 +138,7 @@ bool ReplaceConfigFile(const std::string& path, const std::vector<std::string_vi
   }
   const DWORD kept = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                      FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+  if (ok && target.existed) CopyAccessList(target.path, temp);
   if (ok && target.existed && (target.attributes & kept)) ok = SetFileAttributesW(temp.c_str(), target.attributes & kept);
   if (ok) {
     ok = target.existed ? ReplaceFileW(target.path.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
