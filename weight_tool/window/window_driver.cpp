@@ -10,19 +10,14 @@
 #define STBI_WRITE_NO_STDIO_FILE_NAME_CHECKS
 #include <stb_image_write.h>
 
+#include "wide_text.h"
+
 namespace paxtrim::window_test {
 namespace {
 
 // Rectangles, input and screen pixels as the program has them: to a test unaware of the display's
 // scale, the system would give every window's rectangle scaled to 96 dpi.
 const bool dpiAware = SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) != FALSE;
-
-// Paths are UTF-8 here and reach the system through the wide calls, so that a folder may have any name.
-std::wstring Wide(const std::string& utf8) {
-  std::wstring wide(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), static_cast<int>(wide.size()));
-  return wide;
-}
 
 std::string ProgramFolder() {
   char path[MAX_PATH * 4];
@@ -116,13 +111,13 @@ POINT PositionInClient(HWND hwnd) {
 
 Session::Session(const std::string& directory, int showCommand) {
   const std::string command = "\"" + ProgramFolder() + "paxtrim.exe\"";
-  std::wstring commandLine = Wide(command);
+  std::wstring commandLine = WideFromUtf8(command);
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = static_cast<WORD>(showCommand);
-  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, Wide(directory).c_str(),
-                      &startup, &process_)) {
+  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      WideFromUtf8(directory).c_str(), &startup, &process_)) {
     throw std::runtime_error("cannot start " + command);
   }
   WaitForInputIdle(process_.hProcess, 10000);
@@ -379,7 +374,7 @@ MessageBoxContents ReadMessageBox(HWND box) {
 
 std::string ReadFile(const std::string& path) {
   std::string contents;
-  if (FILE* file = _wfopen(Wide(path).c_str(), L"rb")) {
+  if (FILE* file = _wfopen(WideFromUtf8(path).c_str(), L"rb")) {
     char buffer[4096];
     std::size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) contents.append(buffer, n);
@@ -389,19 +384,21 @@ std::string ReadFile(const std::string& path) {
 }
 
 void WriteFile(const std::string& path, const std::string& contents) {
-  FILE* file = _wfopen(Wide(path).c_str(), L"wb");
+  FILE* file = _wfopen(WideFromUtf8(path).c_str(), L"wb");
   if (!file) throw std::runtime_error("cannot write " + path);
   std::fwrite(contents.data(), 1, contents.size(), file);
   std::fclose(file);
 }
 
-bool FileExists(const std::string& path) { return GetFileAttributesW(Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool FileExists(const std::string& path) {
+  return GetFileAttributesW(WideFromUtf8(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 std::string FreshFolder(const std::string& name) {
   const std::string work = ProgramFolder() + "window_test_work\\";
-  CreateDirectoryW(Wide(work).c_str(), nullptr);
+  CreateDirectoryW(WideFromUtf8(work).c_str(), nullptr);
   const std::string folder = work + name;
-  const std::wstring wideFolder = Wide(folder);
+  const std::wstring wideFolder = WideFromUtf8(folder);
   CreateDirectoryW(wideFolder.c_str(), nullptr);
   WIN32_FIND_DATAW entry;
   HANDLE search = FindFirstFileW((wideFolder + L"\\*").c_str(), &entry);
