@@ -49,8 +49,11 @@ bool ResolveTarget(const std::wstring& path, Target& target) {
   if (!target.existed) {
     if (GetLastError() != ERROR_FILE_NOT_FOUND) return false;
     h = CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS)
+    if (h == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS) {
+      // Another program made it meanwhile: it is then an existing file, never ours to delete.
       h = CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+      target.existed = h != INVALID_HANDLE_VALUE && GetLastError() == ERROR_ALREADY_EXISTS;
+    }
     if (h == INVALID_HANDLE_VALUE) return false;
   }
   BY_HANDLE_FILE_INFORMATION info;
@@ -140,11 +143,17 @@ bool ReplaceConfigFile(const std::string& path, const std::vector<std::string_vi
                      FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
   if (ok && target.existed) CopyAccessList(target.path, temp);
   if (ok && target.existed && (target.attributes & kept)) ok = SetFileAttributesW(temp.c_str(), target.attributes & kept);
-  if (ok) {
-    ok = target.existed ? ReplaceFileW(target.path.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                                       nullptr, nullptr) != 0
-                        : MoveFileExW(temp.c_str(), target.path.c_str(),
-                                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  const auto moveIntoPlace = [&] {
+    return MoveFileExW(temp.c_str(), target.path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  };
+  if (ok && target.existed) {
+    ok = ReplaceFileW(target.path.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
+    // With these two the old file is already gone from its name and the new one is still the
+    // save file: deleting that would lose both.
+    const DWORD error = ok ? 0 : GetLastError();
+    if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT || error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) ok = moveIntoPlace();
+  } else if (ok) {
+    ok = moveIntoPlace();
   }
   if (!ok) {
     if (h != INVALID_HANDLE_VALUE) DeleteFileW(temp.c_str());

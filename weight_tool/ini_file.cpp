@@ -1,7 +1,6 @@
 #include "ini_file.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
 namespace paxtrim {
@@ -11,6 +10,7 @@ constexpr std::size_t npos = std::string_view::npos;
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Never inside a line: CR and LF end it.
 template <typename Unit>
@@ -103,7 +103,7 @@ class Scanner {
     std::size_t missing = names.size(), open = 0;
     std::string firsts;  // the first letters of the names asked, in both cases
     for (std::string_view n : names)
-      if (!n.empty()) firsts += LowerAscii(n[0]), firsts += static_cast<char>(std::toupper(n[0]));
+      if (!n.empty()) firsts += LowerAscii(n[0]), firsts += UpperAscii(n[0]);
     std::size_t pos = start_;
     while (missing > 0 || open > 0) {
       const std::size_t b = FindBracket(pos);
