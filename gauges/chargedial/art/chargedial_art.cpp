@@ -9,8 +9,6 @@
 #include "canvas.h"
 #include "geometry.h"
 #include "lettering.h"
-#include "canvas.h"
-#include "lettering.h"
 #include "module_bitmap.h"
 #include "meter_face.h"
 
