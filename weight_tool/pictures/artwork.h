@@ -36,12 +36,10 @@ RgbImage DrawGrayedSeat();
 // The icon, `size` pixels square.
 Icon DrawIcon(int size);
 
-// The dpis the pictures are drawn for (100, 125, 150 and 200 %), and the icon's sizes.
-inline constexpr int kPictureDpis[] = {96, 120, 144, 192};
+using layout::kPictureDpis;
+// The icon's sizes.
 inline constexpr int kIconSizes[] = {16, 24, 32, 48, 256};
 
-// A length of the 96-dpi drawing in pixels at dpi, e.g. a blur radius.
-inline int PixelsAt(int pixels, int dpi) { return (pixels * dpi + layout::kLayoutDpi / 2) / layout::kLayoutDpi; }
 inline void ScaleDrawing(cairo_t* cr, int dpi) {
   cairo_scale(cr, static_cast<double>(dpi) / layout::kLayoutDpi, static_cast<double>(dpi) / layout::kLayoutDpi);
 }

@@ -316,7 +316,7 @@ void DrawFrame(cairo_t* cr, int dpi) {
   SetRgb(glow.cr(), 200, 206, 218);
   cairo_set_line_width(glow.cr(), 3);
   cairo_stroke(glow.cr());
-  Blur(glow.surface(), PixelsAt(2, dpi));
+  Blur(glow.surface(), layout::ScaledLength(2, dpi));
   cairo_save(cr);
   cairo_identity_matrix(cr);
   cairo_set_source_surface(cr, glow.surface(), 0, 0);

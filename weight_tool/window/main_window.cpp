@@ -184,7 +184,7 @@ constexpr POINT kCabinAt = {kCenterPanel.x + layout::kCabinPictureOrigin.x,
 
 void DrawPicture(HDC dc, HBITMAP picture, POINT at) {
   BITMAP size;
-  GetObjectA(picture, sizeof size, &size);
+  if (!GetObjectA(picture, sizeof size, &size)) return;
   HDC source = CreateCompatibleDC(dc);
   HGDIOBJ old = SelectObject(source, picture);
   BitBlt(dc, at.x, at.y, size.bmWidth, size.bmHeight, source, 0, 0, SRCCOPY);
@@ -220,7 +220,7 @@ LRESULT CALLBACK GroupBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 bool HasPictureSet(int dpi) {
-  for (int set : kPictureSetDpis) {
+  for (int set : layout::kPictureDpis) {
     if (set == dpi) return true;
   }
   return false;

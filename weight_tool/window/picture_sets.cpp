@@ -9,7 +9,7 @@
 namespace paxtrim::window {
 namespace {
 
-constexpr int kSetCount = sizeof kPictureSetDpis / sizeof kPictureSetDpis[0];
+constexpr int kSetCount = sizeof layout::kPictureDpis / sizeof layout::kPictureDpis[0];
 
 HBITMAP LoadBitmapResource(HINSTANCE instance, int id) {
   return static_cast<HBITMAP>(LoadImageA(instance, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
@@ -35,8 +35,8 @@ HBITMAP BitmapOf(const Picture& picture) {
 }
 
 Picture PictureOf(HBITMAP bitmap) {
-  BITMAP size;
-  GetObjectA(bitmap, sizeof size, &size);
+  BITMAP size = {};
+  if (!GetObjectA(bitmap, sizeof size, &size)) return Picture{};
   Picture picture{size.bmWidth, size.bmHeight,
                   std::vector<std::uint32_t>(static_cast<std::size_t>(size.bmWidth) * size.bmHeight)};
   BITMAPINFO info = TopDown32(size.bmWidth, size.bmHeight);
@@ -66,12 +66,12 @@ std::optional<Picture> LoadSet(HINSTANCE instance, int id, int set) {
 }  // namespace
 
 HBITMAP LoadPictureForDpi(HINSTANCE instance, const PictureRequest& request, int dpi) {
-  if (dpi == kPictureSetDpis[0]) return LoadBitmapResource(instance, request.id);
+  if (dpi == layout::kPictureDpis[0]) return LoadBitmapResource(instance, request.id);
   const SIZE size = Scaled(request.size96, dpi);
   // The set drawn for this scale, else the smallest larger one, else the largest there is.
   std::optional<Picture> picture;
   for (int set = 0; set < kSetCount && !picture; ++set) {
-    if (kPictureSetDpis[set] >= dpi) picture = LoadSet(instance, request.id, set);
+    if (layout::kPictureDpis[set] >= dpi) picture = LoadSet(instance, request.id, set);
   }
   for (int set = kSetCount - 1; set >= 0 && !picture; --set) picture = LoadSet(instance, request.id, set);
   if (!picture) return nullptr;
@@ -80,7 +80,9 @@ HBITMAP LoadPictureForDpi(HINSTANCE instance, const PictureRequest& request, int
 }
 
 HBITMAP CropPicture(HBITMAP picture, const RECT& area) {
-  return BitmapOf(PictureOf(picture).Crop(area.left, area.top, area.right - area.left, area.bottom - area.top));
+  const Picture whole = PictureOf(picture);  // empty where the picture failed to load
+  if (whole.width < area.right || whole.height < area.bottom) return nullptr;
+  return BitmapOf(whole.Crop(area.left, area.top, area.right - area.left, area.bottom - area.top));
 }
 
 }  // namespace paxtrim::window

@@ -6,8 +6,7 @@
 
 namespace paxtrim::window {
 
-// The scales the pictures are drawn at, as dpi; set k's resources are numbered IDB_SET_STEP * k on.
-inline constexpr int kPictureSetDpis[] = {96, 120, 144, 192};
+// Set k, drawn at layout::kPictureDpis[k], has its resources numbered IDB_SET_STEP * k on.
 
 struct PictureRequest {
   int id;       // the 100 % picture's resource number
