@@ -20,7 +20,7 @@ TEST_F(FrameTrace, InstallForwardsThenBindsOwnVariablesThenInstallsMouseList) {
   EXPECT_EQ(t[1].args.at(1), 501u);
   EXPECT_EQ(t[2].service, "variable initialize");
   EXPECT_EQ(t[2].args.at(1), 503u);
-  ASSERT_NO_FATAL_FAILURE(ExpectMouseListInstall(t, 3, Header(), tree_.root->image));
+  ASSERT_NO_FATAL_FAILURE(ExpectMouseListInstall(t, 3, Header(), tree_.root->image, "302x302"));
   EXPECT_EQ(result, t[4].result);
 }
 

@@ -142,7 +142,10 @@ TEST_P(ModuleConformance, InstallInstallsElementsBindsOwnVariablesThenTheMouseLi
       EXPECT_FALSE(at >= begin && at < begin + size) << "variable " << own[i] << " lies inside an element";
     }
   }
-  ASSERT_NO_FATAL_FAILURE(ExpectMouseListInstall(t, 1 + own.size(), Header(), tree_.root->image));
+  std::string root_size;
+  for (const BitmapRow& b : GetParam().bitmaps)
+    if (b.id == tree_.root->header.bitmap_id) root_size = std::to_string(b.width) + "x" + std::to_string(b.height);
+  ASSERT_NO_FATAL_FAILURE(ExpectMouseListInstall(t, 1 + own.size(), Header(), tree_.root->image, root_size));
   EXPECT_EQ(result, t.back().result);
 }
 

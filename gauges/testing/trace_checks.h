@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "panel_host.h"
@@ -14,16 +15,16 @@ namespace gaugehost {
 using Args = std::vector<std::uintptr_t>;
 
 // t[at] installs the mouse list on the gauge header, sized from the image
-// record element-list install made for the root; t[at + 1] registers it.
+// record element-list install made for the root (`root_size`, as "WxH"); t[at + 1] registers it.
 inline void ExpectMouseListInstall(const std::vector<TraceEntry>& t, std::size_t at, std::uintptr_t header,
-                                   const void* root_image) {
+                                   const void* root_image, const std::string& root_size) {
   ASSERT_GT(t.size(), at + 1);
   EXPECT_EQ(t[at].service, "mouse-list install");
   ASSERT_EQ(t[at].args.size(), 3u);
   EXPECT_EQ(t[at].args[1], header);
   // Width and height come from the image record that element-list install made.
   EXPECT_EQ(t[at].args[2], reinterpret_cast<std::uintptr_t>(root_image) + 4);
-  EXPECT_EQ(t[at].note, "302x302");
+  EXPECT_EQ(t[at].note, root_size);
   EXPECT_EQ(t[at + 1].service, "mouse-list register");
   EXPECT_EQ(t[at + 1].args, (Args{t[at].args[0], header}));
 }
