@@ -372,23 +372,29 @@ std::string ModulePath() {
   return std::string(path, length);
 }
 
+// The window's fonts, shadow offset and pictures for dpi; the caller frees those they replace.
+void ApplyDpi(MainWindow& window, int dpi) {
+  window.dpi = dpi;
+  window.frameMargin = FrameMargin(dpi);
+  window.font = CreateFormFont(FW_NORMAL, dpi);
+  window.boldFont = CreateFormFont(FW_BOLD, dpi);
+  window.totalLook.offset = Scaled(kShadowOffset, dpi);
+  LoadPictures(window);
+}
+
 bool OnCreate(HWND hwnd, const CREATESTRUCTA& create) {
   auto* window = static_cast<MainWindow*>(create.lpCreateParams);
   SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
   window->hwnd = hwnd;
   // Opened at the primary monitor's scale; the monitor it came to decides.
   const int dpi = WindowDpi(hwnd);
-  if (dpi != window->dpi) {
-    window->dpi = dpi;
-    window->frameMargin = FrameMargin(dpi);
+  const bool otherScale = dpi != window->dpi;
+  ApplyDpi(*window, dpi);
+  if (otherScale) {
     const SIZE frame = FrameSize(dpi);
     SetWindowPos(hwnd, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     FitClientArea(*window);
   }
-  window->font = CreateFormFont(FW_NORMAL, dpi);
-  window->boldFont = CreateFormFont(FW_BOLD, dpi);
-  window->totalLook.offset = Scaled(kShadowOffset, dpi);
-  LoadPictures(*window);
   CreateControls(*window);
   window->desktop.emplace(hwnd, ProgramTitle(ModulePath()));
   // The form takes the working directory now, at window creation.
@@ -410,12 +416,7 @@ void OnDpiChanged(MainWindow& window, int dpi, const RECT& suggested) {
   if (dpi == window.dpi) return;
   const Pictures oldPictures = window.pictures;
   HFONT oldFonts[2] = {window.font, window.boldFont};
-  window.dpi = dpi;
-  window.frameMargin = FrameMargin(dpi);
-  window.font = CreateFormFont(FW_NORMAL, dpi);
-  window.boldFont = CreateFormFont(FW_BOLD, dpi);
-  window.totalLook.offset = Scaled(kShadowOffset, dpi);
-  LoadPictures(window);
+  ApplyDpi(window, dpi);
 
   SetWindowPos(window.hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
