@@ -355,6 +355,7 @@ std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  encoded_.clear();  // the pieces handed out so far end with this write
   writes_.push_back({std::string(TrimAscii(section)), std::string(TrimAscii(key)), std::string(value)});
 }
 
