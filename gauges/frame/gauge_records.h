@@ -20,6 +20,15 @@ constexpr std::uint32_t kHeaderVersion = 610;
 constexpr std::uint32_t kLinkageId = 0x13;
 constexpr std::uint32_t kPanelServicesId = 0x0F;
 
+// Packed to 4, as the host declares its records: a 64-bit float follows the
+// word before it, so a token variable's value lies at byte 12 and a needle's
+// value callback at 88; MinGW's and MSVC's default would align it to 8. Only
+// the 32-bit build is the host's: the native one, whose addresses are 8 bytes
+// anyway, keeps the alignment its sanitizers check.
+#if GAUGE_ABI_32
+#pragma pack(push, 4)
+#endif
+
 // Host-written width and height, the second and third words of the host's image record.
 struct PixelSize {
   std::uint32_t width;
@@ -30,7 +39,7 @@ struct TokenVariable {
   std::uint32_t token;
   std::uint32_t host_a;
   std::uint32_t host_b;
-  double value;  // 8-aligned: lands at byte 16
+  double value;
   std::uint32_t host_c[2];
 };
 
@@ -82,7 +91,7 @@ struct ElementHeader {
 struct ElementStaticImage {
   ElementHeader header;
   void* image;  // host: its image record, set during element-list install
-  std::uint32_t host[5];
+  std::uint32_t host[8];
 };
 
 struct ElementNeedle {
@@ -94,10 +103,10 @@ struct ElementNeedle {
   CalibrationPoint* calibration;
   std::uint32_t calibration_count;
   std::int32_t max_degrees_per_tick;
-  std::uint32_t host_a;
+  // The host's room. Our gauge host keeps the needle's angle and last reading at its start.
   double host_angle;
   double host_value;
-  std::uint32_t host_b[2];
+  std::uint32_t host[24];
 };
 
 struct GaugeHeader {
@@ -113,7 +122,7 @@ struct GaugeHeader {
   GaugeRoutine kill;
   std::uint32_t zero;
   std::uint32_t default_size_mm;
-  std::uint32_t host[12];
+  std::uint32_t host[51];
 };
 
 struct ModuleLinkage {
@@ -133,5 +142,9 @@ struct ModuleImports {
   ImportEntry panels;
   ImportEntry end;
 };
+
+#if GAUGE_ABI_32
+#pragma pack(pop)
+#endif
 
 }  // namespace gauge

@@ -1,6 +1,7 @@
 #include "gauge_tree.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace gaugehost {
 
@@ -20,6 +21,31 @@ void CheckFailures(const ModuleImage& image, FailureEntry* list) {
   }
 }
 
+// What the host follows of a needle: a refusal names the field and its byte in the record.
+ElementNeedle* CheckNeedle(const ModuleImage& image, ElementHeader* element) {
+  auto* needle = image.Follow(reinterpret_cast<ElementNeedle*>(element), "needle element");
+  const auto refuse = [&](const char* field, std::size_t offset, const std::string& problem) {
+    return GaugeError("needle element " + ModuleImage::Hex(needle) + ": " + field + " (byte " +
+                      std::to_string(offset) + ") " + problem);
+  };
+  const void* callback = reinterpret_cast<const void*>(needle->value_callback);
+  if (!image.IsCode(callback))
+    throw refuse("value callback", offsetof(ElementNeedle, value_callback),
+                 "is not code of the module (" + ModuleImage::Hex(callback) + ")");
+  const std::uint32_t count = needle->calibration_count;
+  if (count == 0 || count > kMaxCalibrationPoints)
+    throw refuse("number of calibration points", offsetof(ElementNeedle, calibration_count),
+                 "is " + std::to_string(count));
+  const CalibrationPoint* table = needle->calibration;
+  if (!image.IsData(table, sizeof *table) || reinterpret_cast<std::uintptr_t>(table) % 4 != 0)
+    throw refuse("calibration table", offsetof(ElementNeedle, calibration),
+                 "does not lie in the module's data (" + ModuleImage::Hex(table) + ")");
+  if (!image.IsData(table, count * sizeof *table))
+    throw refuse("calibration table", offsetof(ElementNeedle, calibration),
+                 "of " + std::to_string(count) + " points runs past the module's data");
+  return needle;
+}
+
 void AddElement(const ModuleImage& image, ElementHeader* element, GaugeTree& tree, int depth) {
   image.Follow(element, "element");
   if (std::find(tree.draw_order.begin(), tree.draw_order.end(), element) != tree.draw_order.end())
@@ -29,15 +55,7 @@ void AddElement(const ModuleImage& image, ElementHeader* element, GaugeTree& tre
   if (element->kind == kStaticImage) {
     tree.images.push_back(image.Follow(reinterpret_cast<ElementStaticImage*>(element), "static image element"));
   } else if (element->kind == kNeedle) {
-    auto* needle = image.Follow(reinterpret_cast<ElementNeedle*>(element), "needle element");
-    image.Routine(reinterpret_cast<const void*>(needle->value_callback), "needle value callback");
-    const std::uint32_t count = needle->calibration_count;
-    if (count == 0 || count > kMaxCalibrationPoints)
-      throw GaugeError("needle calibration table has " + std::to_string(count) + " points");
-    image.Follow(needle->calibration, "calibration table");
-    if (!image.Contains(needle->calibration, count * sizeof(CalibrationPoint)))
-      throw GaugeError("calibration table runs outside the module");
-    tree.needles.push_back(needle);
+    tree.needles.push_back(CheckNeedle(image, element));
   } else {
     throw GaugeError("element " + ModuleImage::Hex(element) + " has unknown kind " + std::to_string(element->kind));
   }

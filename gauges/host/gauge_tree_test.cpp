@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
+#include <string>
 
 namespace gaugehost {
 namespace {
@@ -56,6 +58,7 @@ struct Fixture {
     image.end = image.begin + sizeof r;
     image.code_begin = 1;
     image.code_end = UINTPTR_MAX;
+    image.data = {{image.begin, image.end}};
   }
   void EndImageAfter(const void* p, std::size_t size) { image.end = reinterpret_cast<std::uintptr_t>(p) + size; }
 };
@@ -72,7 +75,7 @@ TEST(GaugeTree, FindsTheGaugeAndItsElementsInDrawOrder) {
 
 TEST(GaugeTree, RefusesMalformedRecordsWithAClearMessage) {
   struct Case {
-    const char* want;
+    std::string want;
     std::function<void(Fixture&)> spoil;
   } cases[] = {
       {"no gauge named \"other\" in the module (it holds: probe)", [](Fixture&) {}},
@@ -95,15 +98,29 @@ TEST(GaugeTree, RefusesMalformedRecordsWithAClearMessage) {
          f.r.needle.header.failures = &f.r.tail_failure;
          f.EndImageAfter(&f.r.tail_failure, sizeof f.r.tail_failure);
        }},
-      {"needle value callback is not code", [](Fixture& f) { f.r.needle.value_callback = nullptr; }},
-      {"needle calibration table has 0 points", [](Fixture& f) { f.r.needle.calibration_count = 0; }},
-      {"calibration table runs outside the module", [](Fixture& f) { f.r.needle.calibration_count = 1000; }},
+      {"value callback (byte " + std::to_string(offsetof(ElementNeedle, value_callback)) + ") is not code of the module (0x0)",
+       [](Fixture& f) { f.r.needle.value_callback = nullptr; }},
+      {"number of calibration points (byte " + std::to_string(offsetof(ElementNeedle, calibration_count)) + ") is 0",
+       [](Fixture& f) { f.r.needle.calibration_count = 0; }},
+      {"number of calibration points (byte " + std::to_string(offsetof(ElementNeedle, calibration_count)) + ") is 1025",
+       [](Fixture& f) { f.r.needle.calibration_count = 1025; }},
+      // What a needle read 4 bytes off holds there: its needle pair's first number.
+      {"calibration table (byte " + std::to_string(offsetof(ElementNeedle, calibration)) +
+           ") does not lie in the module's data (0x45)",
+       [](Fixture& f) { f.r.needle.calibration = reinterpret_cast<CalibrationPoint*>(69); }},
+      {"calibration table (byte " + std::to_string(offsetof(ElementNeedle, calibration)) + ") does not lie in the module's data",
+       [](Fixture& f) { f.image.data = {{f.image.begin, reinterpret_cast<std::uintptr_t>(&f.r.table)}}; }},
+      {"calibration table (byte " + std::to_string(offsetof(ElementNeedle, calibration)) + ") does not lie in the module's data",
+       [](Fixture& f) { f.r.needle.calibration = reinterpret_cast<CalibrationPoint*>(reinterpret_cast<char*>(f.r.table) + 2); }},
+      {"calibration table (byte " + std::to_string(offsetof(ElementNeedle, calibration)) +
+           ") of 1000 points runs past the module's data",
+       [](Fixture& f) { f.r.needle.calibration_count = 1000; }},
   };
   for (const Case& c : cases) {
     Fixture f;
     c.spoil(f);
     try {
-      FindGauge(f.image, &f.r.linkage, std::string(c.want).rfind("no gauge", 0) == 0 ? "other" : "probe");
+      FindGauge(f.image, &f.r.linkage, c.want.rfind("no gauge", 0) == 0 ? "other" : "probe");
       ADD_FAILURE() << "accepted: " << c.want;
     } catch (const GaugeError& e) {
       EXPECT_NE(std::string(e.what()).find(c.want), std::string::npos) << e.what();

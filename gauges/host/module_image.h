@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace gaugehost {
 
@@ -13,10 +14,14 @@ struct GaugeError : std::runtime_error {
 };
 
 struct ModuleImage {
+  struct Range {
+    std::uintptr_t begin, end;
+  };
   std::uintptr_t begin = 0;
   std::uintptr_t end = 0;
   std::uintptr_t code_begin = 0;  // executable part of the image
   std::uintptr_t code_end = 0;
+  std::vector<Range> data;  // its writable sections, where the records lie
 
   bool Contains(const void* p, std::size_t size) const {
     const auto a = reinterpret_cast<std::uintptr_t>(p);
@@ -25,6 +30,13 @@ struct ModuleImage {
   bool IsCode(const void* p) const {
     const auto a = reinterpret_cast<std::uintptr_t>(p);
     return a != 0 && a >= code_begin && a < code_end;
+  }
+  // `size` bytes at `p`, all in one writable section.
+  bool IsData(const void* p, std::size_t size) const {
+    const auto a = reinterpret_cast<std::uintptr_t>(p);
+    for (const Range& r : data)
+      if (a >= r.begin && a <= r.end && size <= r.end - a) return true;
+    return false;
   }
 
   // The record at `p`, or a GaugeError naming `what`.

@@ -36,14 +36,18 @@ LoadedModule::LoadedModule(const std::string& path) {
   }
   image_.begin = base;
   image_.end = base + nt->OptionalHeader.SizeOfImage;
-  // The executable sections, for checking routine addresses.
+  // The executable sections, for checking routine addresses, and the writable
+  // ones, where the records the host writes into must lie.
   const IMAGE_SECTION_HEADER* section = IMAGE_FIRST_SECTION(nt);
   for (unsigned i = 0; i < nt->FileHeader.NumberOfSections; ++i, ++section) {
-    if (!(section->Characteristics & IMAGE_SCN_MEM_EXECUTE)) continue;
     const std::uintptr_t begin = base + section->VirtualAddress;
     const std::uintptr_t end = begin + section->Misc.VirtualSize;
-    if (image_.code_begin == 0 || begin < image_.code_begin) image_.code_begin = begin;
-    if (end > image_.code_end) image_.code_end = end;
+    if (section->Characteristics & IMAGE_SCN_MEM_EXECUTE) {
+      if (image_.code_begin == 0 || begin < image_.code_begin) image_.code_begin = begin;
+      if (end > image_.code_end) image_.code_end = end;
+    } else if (section->Characteristics & IMAGE_SCN_MEM_WRITE) {
+      image_.data.push_back({begin, end});
+    }
   }
 
   auto* linkage = reinterpret_cast<gauge::ModuleLinkage*>(GetProcAddress(module, "Linkage"));

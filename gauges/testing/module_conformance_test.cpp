@@ -119,7 +119,7 @@ TEST_P(ModuleConformance, NeedlesAndTheirCalibrationTables) {
                                      0.0}))
           << "point " << p;
     }
-    EXPECT_TRUE(n.host_a == 0 && n.host_angle == 0 && n.host_value == 0 && AllZero(n.host_b));
+    EXPECT_TRUE(n.host_angle == 0 && n.host_value == 0 && AllZero(n.host));
   }
 }
 

@@ -67,14 +67,17 @@ int FindSegments(dl_phdr_info* info, std::size_t, void* arg) {
     }
   }
   if (s->inside < begin || s->inside >= end) return 0;
-  s->image = ModuleImage{begin, end, code_begin, code_end};
+  s->image = ModuleImage{begin, end, code_begin, code_end, {}};
   for (int i = 0; i < info->dlpi_phnum; ++i) {
     const ElfW(Phdr)& p = info->dlpi_phdr[i];
     if (p.p_type != PT_LOAD || !(p.p_flags & PF_W)) continue;
     std::uintptr_t from = info->dlpi_addr + p.p_vaddr;
     const std::uintptr_t to = from + p.p_memsz;
     if (relro_end > from && relro_end <= to) from = relro_end;  // read-only once relocated
-    if (from < to) s->data.emplace_back(from, to - from);
+    if (from < to) {
+      s->data.emplace_back(from, to - from);
+      s->image.data.push_back({from, to});
+    }
   }
   return 1;
 }

@@ -1,0 +1,81 @@
+// A gauge module whose needle keeps the compilers' default layout: the token
+// variable's value aligned to 8 and every later field 4 bytes late, the host's
+// fields cut short. Its values are tankdial's main-tank needle.
+#include <cstddef>
+
+#include "gauge_frame.h"
+
+using namespace gauge;
+
+namespace {
+
+struct DefaultAlignedVariable {
+  std::uint32_t token;
+  std::uint32_t host_a, host_b;
+  double value;
+  std::uint32_t host_c[2];
+};
+
+struct DefaultAlignedNeedle {
+  ElementHeader header;
+  DefaultAlignedVariable source;
+  ValueCallback value_callback;
+  std::uint32_t zero[3];
+  std::int32_t needle_pair[2];
+  CalibrationPoint* calibration;
+  std::uint32_t calibration_count;
+  std::int32_t max_degrees_per_tick;
+  std::uint32_t host_a;
+  double host[2];
+  std::uint32_t host_b[2];
+};
+#if GAUGE_ABI_32
+static_assert(offsetof(DefaultAlignedNeedle, source) == 64 && offsetof(DefaultAlignedNeedle, value_callback) == 96);
+static_assert(offsetof(DefaultAlignedNeedle, calibration) == 120 && sizeof(DefaultAlignedNeedle) == 160);
+#endif
+
+double GAUGE_CALL Level(TokenVariable*) { return 0; }
+
+extern GaugeHeader header;
+
+CalibrationPoint table[] = {{108, 85, 100, 0}, {135, 110, 75, 0}, {147, 145, 50, 0},
+                            {144, 181, 25, 0}, {134, 201, 12, 0}, {111, 225, 0, 0}};
+
+DefaultAlignedNeedle needle = {
+    .header = {.kind = kNeedle, .bitmap_id = 104, .x = 70, .y = 150, .pivot_x = 5, .pivot_y = 5,
+               .gauge = &header, .draw_flags = kDrawTransparentBlack | kDrawNeedle},
+    .source = {.token = 297},
+    .value_callback = Level,
+    .needle_pair = {69, 8},
+    .calibration = table,
+    .calibration_count = 6,
+    .max_degrees_per_tick = 6,
+};
+ElementHeader* children[] = {&needle.header, nullptr};
+ElementStaticImage face = {
+    .header = {.kind = kStaticImage, .bitmap_id = 102, .gauge = &header, .children = children,
+               .draw_flags = kDrawTransparentBlack},
+};
+ElementHeader* element_list[] = {&face.header};
+char gauge_name[] = "olddial";
+GaugeHeader header = {
+    .version = kHeaderVersion,
+    .name = gauge_name,
+    .element_list = element_list,
+    GAUGE_FRAME_ROUTINES,
+    .default_size_mm = 57,
+};
+MouseRect mouse_rects[] = {{.kind = kMouseEnd, .cursor = -1}};
+
+}  // namespace
+
+const ModuleParts gauge::kModuleParts = {.root = &face, .mouse_rects = mouse_rects, .header = &header};
+
+extern "C" {
+GAUGE_EXPORT ModuleLinkage Linkage = {
+    .id = kLinkageId,
+    .module_init = ModuleInit,
+    .module_deinit = ModuleDeinit,
+    .gauges = {&header, nullptr},
+};
+}
