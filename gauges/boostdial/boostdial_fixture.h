@@ -2,6 +2,7 @@
 // boostdial.gau on Windows. Each test gets a fresh host, killed afterwards.
 #pragma once
 
+#include "boostdial_row.h"
 #include "module_fixture.h"
 
 namespace boostdial_test {
@@ -10,7 +11,7 @@ std::unique_ptr<gaugehost::ModuleUnderTest> OpenModule();
 
 class BoostdialHost : public gaugehost::ModuleHostTest {
  protected:
-  BoostdialHost() : ModuleHostTest(OpenModule, "boostdial") {}
+  BoostdialHost() : ModuleHostTest(OpenModule, kBoostdialRow.gauge) {}
   // Draw order: face, right-arc needle, left-arc needle.
   gauge::ElementNeedle* RightNeedle() const { return tree_.needles.at(0); }
   gauge::ElementNeedle* LeftNeedle() const { return tree_.needles.at(1); }

@@ -14,16 +14,14 @@ using gauge::ElementNeedle;
 class BoostdialScale : public BoostdialHost {};
 
 TEST_F(BoostdialScale, CalibrationTablesRunClockwiseOnTheirArcs) {
+  // The points themselves are the row's; here, where each lies seen from the pivot.
   struct Point {
-    int x, y;
     double value, direction, distance;
   };
-  const Point left[] = {{91, 221, 5, 219.4, 94.5},   {76, 199, 10, 235.8, 90.7}, {64, 174, 15, 253.4, 90.8},
-                        {60, 149, 20, 269.4, 91.0},  {66, 127, 25, 283.9, 87.6}, {76, 104, 30, 300.4, 87.0},
-                        {93, 84, 35, 317.8, 86.4},   {111, 69, 40, 333.1, 88.5}};
-  const Point right[] = {{191, 66, 40, 26.0, 91.2},  {209, 81, 35, 40.9, 88.6},  {226, 101, 30, 57.9, 88.5},
-                         {236, 124, 25, 74.2, 88.3}, {242, 146, 20, 88.7, 91.0}, {238, 171, 15, 104.8, 90.0},
-                         {226, 196, 10, 122.6, 89.0}, {211, 218, 5, 139.4, 92.2}};
+  const Point left[] = {{5, 219.4, 94.5},  {10, 235.8, 90.7}, {15, 253.4, 90.8}, {20, 269.4, 91.0},
+                        {25, 283.9, 87.6}, {30, 300.4, 87.0}, {35, 317.8, 86.4}, {40, 333.1, 88.5}};
+  const Point right[] = {{40, 26.0, 91.2},  {35, 40.9, 88.6},  {30, 57.9, 88.5},  {25, 74.2, 88.3},
+                         {20, 88.7, 91.0},  {15, 104.8, 90.0}, {10, 122.6, 89.0}, {5, 139.4, 92.2}};
   struct Table {
     const char* name;
     const ElementNeedle* needle;

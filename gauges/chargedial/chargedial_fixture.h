@@ -2,6 +2,7 @@
 // Windows; and a host on its gauge, killed again after each test.
 #pragma once
 
+#include "chargedial_row.h"
 #include "module_fixture.h"
 
 namespace chargedial {
@@ -10,7 +11,7 @@ std::unique_ptr<gaugehost::ModuleUnderTest> OpenChargedial();
 
 class ChargedialHost : public gaugehost::ModuleHostTest {
  protected:
-  ChargedialHost() : ModuleHostTest(OpenChargedial, "chargedial") {}
+  ChargedialHost() : ModuleHostTest(OpenChargedial, kChargedialRow.gauge) {}
   gauge::ElementNeedle* Needle() const { return tree_.needles.at(0); }
 };
 

@@ -3,16 +3,15 @@
 #pragma once
 
 #include "module_fixture.h"
+#include "tankdial_row.h"
 
 namespace tankdial_test {
 
 std::unique_ptr<gaugehost::ModuleUnderTest> OpenTankdial();
 
-inline constexpr char kGaugeName[] = "Dual_Fuel_Q_RIGHT_pct_ms";
-
 class TankdialHost : public gaugehost::ModuleHostTest {
  protected:
-  TankdialHost() : ModuleHostTest(OpenTankdial, kGaugeName) {}
+  TankdialHost() : ModuleHostTest(OpenTankdial, kTankdialRow.gauge) {}
   // In element order: the aux-tank needle, then the main-tank needle.
   gauge::ElementNeedle* AuxNeedle() const { return tree_.needles.at(0); }
   gauge::ElementNeedle* MainNeedle() const { return tree_.needles.at(1); }

@@ -1,8 +1,9 @@
 // The built modules as the panel system reads them: each .gau loaded by the
 // Windows loader, its records walked by the byte offsets of the host's records
-// (none of our own declarations), and every needle's value callback called the
-// host's way: __stdcall with the address of its source token variable, whose
-// value the host has written at byte 12, and the result taken from the x87 unit.
+// (none of the modules' declarations) and held against the module's row, and
+// every needle's value callback called the host's way: __stdcall with the
+// address of its source token variable, whose value the host has written at
+// byte 12, and the result taken from the x87 unit.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,11 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "boostdial_row.h"
+#include "chargedial_row.h"
+#include "module_row.h"
+#include "tankdial_row.h"
 
 namespace {
 
@@ -105,30 +111,22 @@ Reading CallTheHostsWay(Address callback, Address variable) {
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-struct Point {
-  std::int32_t x, y;
-  double value;
-};
 struct Case {
   double raw, companion;
   double shows;
   double within;  // 0: exactly
 };
-struct Needle {
-  std::uint32_t token;
+// What a needle's value callback shows.
+struct Readings {
   std::uint32_t companion;  // 0: none
-  std::int32_t pair_x, pair_y, max_degrees;
-  std::vector<Point> table;
   std::vector<Case> cases;
 };
 struct Module {
-  const char* name;
+  const gaugehost::ModuleRow* row;
   const char* file;
-  const char* gauge;
-  std::uint32_t default_size_mm;
-  std::vector<Needle> needles;  // in draw order
+  std::vector<Readings> needles;  // in draw order, as the row's
 };
-void PrintTo(const Module& m, std::ostream* out) { *out << m.name; }
+void PrintTo(const Module& m, std::ostream* out) { *out << m.row->module; }
 
 // A tank reads level / 8388607 percent with a companion that is not 0.
 const std::vector<Case> kFuelCases = {
@@ -148,25 +146,11 @@ const std::vector<Case> kCentreZeroCases = {
     {kNan, 0, -0.5, 0},   {kInf, 0, 0.5, 0},    {-kInf, 0, -0.5, 0},
 };
 
+// The aux-tank needle's companion is token 300, the main-tank needle's 298.
 const Module kModules[] = {
-    {"tankdial", TANKDIAL_FILE, "Dual_Fuel_Q_RIGHT_pct_ms", 57,
-     {{299, 300, 69, 8, 6,
-       {{188, 219, 0}, {169, 200, 12}, {158, 180, 25}, {154, 145, 50}, {165, 108, 75}, {188, 85, 100}},
-       kFuelCases},
-      {297, 298, 69, 8, 6,
-       {{108, 85, 100}, {135, 110, 75}, {147, 145, 50}, {144, 181, 25}, {134, 201, 12}, {111, 225, 0}},
-       kFuelCases}}},
-    {"boostdial", BOOSTDIAL_FILE, "boostdial", 100,
-     {{187, 0, 0, 0, 360,
-       {{191, 66, 40}, {209, 81, 35}, {226, 101, 30}, {236, 124, 25}, {242, 146, 20}, {238, 171, 15},
-        {226, 196, 10}, {211, 218, 5}},
-       kPressureCases},
-      {152, 0, 0, 0, 360,
-       {{91, 221, 5}, {76, 199, 10}, {64, 174, 15}, {60, 149, 20}, {66, 127, 25}, {76, 104, 30}, {93, 84, 35},
-        {111, 69, 40}},
-       kPressureCases}}},
-    {"chargedial", CHARGEDIAL_FILE, "chargedial", 57,
-     {{352, 0, 125, 2, 6, {{61, 116, -0.5}, {151, 89, 0.0}, {238, 116, 0.5}}, kCentreZeroCases}}},
+    {&tankdial_test::kTankdialRow, TANKDIAL_FILE, {{300, kFuelCases}, {298, kFuelCases}}},
+    {&boostdial_test::kBoostdialRow, BOOSTDIAL_FILE, {{0, kPressureCases}, {0, kPressureCases}}},
+    {&chargedial::kChargedialRow, CHARGEDIAL_FILE, {{0, kCentreZeroCases}}},
 };
 
 struct Range {
@@ -221,7 +205,7 @@ class HostReading : public ::testing::TestWithParam<Module> {
 };
 
 TEST_P(HostReading, RecordsLieWhereTheHostReadsThemAndLeaveItsRoomFree) {
-  const Module& m = GetParam();
+  const gaugehost::ModuleRow& m = *GetParam().row;
   EXPECT_EQ(Word(header_), 610u);
   EXPECT_STREQ(reinterpret_cast<const char*>(Word(header_ + kHeaderName)), m.gauge);
   EXPECT_EQ(Word(header_ + kHeaderDefaultSize), m.default_size_mm);
@@ -236,26 +220,26 @@ TEST_P(HostReading, RecordsLieWhereTheHostReadsThemAndLeaveItsRoomFree) {
   for (std::size_t i = 0; i < m.needles.size(); ++i) {
     SCOPED_TRACE("needle " + std::to_string(i));
     const Address n = needles_[i];
-    const Needle& want = m.needles[i];
+    const gaugehost::NeedleRow& want = m.needles[i];
     EXPECT_EQ(Word(n + kNeedleSource), want.token);
     EXPECT_TRUE(Zero(n + kNeedleSource + 4, n + kNeedleSource + kVariableSize)) << "token variable bytes 4 to 27";
     EXPECT_TRUE(Zero(n + kNeedleWords, n + kNeedlePair)) << "needle bytes 92 to 103";
-    EXPECT_EQ(Signed(n + kNeedlePair), want.pair_x);
-    EXPECT_EQ(Signed(n + kNeedlePair + 4), want.pair_y);
-    EXPECT_EQ(Signed(n + kNeedleMaxDegrees), want.max_degrees);
+    EXPECT_EQ(Signed(n + kNeedlePair), want.needle_pair[0]);
+    EXPECT_EQ(Signed(n + kNeedlePair + 4), want.needle_pair[1]);
+    EXPECT_EQ(Signed(n + kNeedleMaxDegrees), want.max_degrees_per_tick);
     EXPECT_TRUE(Zero(n + kNeedleRoom, n + kNeedleSize)) << "needle bytes 124 to 235";
     records.push_back({n, n + kNeedleSize, "needle"});
     const Address table = Word(n + kNeedleTable);
     ASSERT_TRUE(InImage(table)) << "calibration table " << table << " lies outside the module";
-    ASSERT_EQ(Word(n + kNeedlePoints), want.table.size());
-    for (std::size_t p = 0; p < want.table.size(); ++p) {
+    ASSERT_EQ(Word(n + kNeedlePoints), want.calibration.size());
+    for (std::size_t p = 0; p < want.calibration.size(); ++p) {
       const Address point = table + p * kPointSize;
-      EXPECT_EQ(Signed(point + kPointX), want.table[p].x) << "point " << p;
-      EXPECT_EQ(Signed(point + kPointY), want.table[p].y) << "point " << p;
-      EXPECT_EQ(Float(point + kPointValue), want.table[p].value) << "point " << p;
+      EXPECT_EQ(Signed(point + kPointX), want.calibration[p].x) << "point " << p;
+      EXPECT_EQ(Signed(point + kPointY), want.calibration[p].y) << "point " << p;
+      EXPECT_EQ(Float(point + kPointValue), want.calibration[p].value) << "point " << p;
       EXPECT_EQ(Float(point + kPointHost), 0.0) << "point " << p;
     }
-    records.push_back({table, table + want.table.size() * kPointSize, "calibration table"});
+    records.push_back({table, table + want.calibration.size() * kPointSize, "calibration table"});
   }
   // Every record whole: none reaches into another.
   for (std::size_t a = 0; a < records.size(); ++a)
@@ -266,12 +250,13 @@ TEST_P(HostReading, RecordsLieWhereTheHostReadsThemAndLeaveItsRoomFree) {
 
 TEST_P(HostReading, ValueCallbacksCalledTheHostsWayShowTheirReadings) {
   const Module& m = GetParam();
-  ASSERT_EQ(needles_.size(), m.needles.size());
+  ASSERT_EQ(needles_.size(), m.row->needles.size());
+  ASSERT_EQ(m.needles.size(), m.row->needles.size());
   for (std::size_t i = 0; i < m.needles.size(); ++i) {
     const Address n = needles_[i];
-    const Needle& want = m.needles[i];
+    const Readings& want = m.needles[i];
     for (const Case& c : want.cases) {
-      SCOPED_TRACE("token " + std::to_string(want.token) + " at " + std::to_string(c.raw) + ", companion " +
+      SCOPED_TRACE("token " + std::to_string(m.row->needles[i].token) + " at " + std::to_string(c.raw) + ", companion " +
                    std::to_string(c.companion));
       looked_up.clear();
       simulator[want.companion] = c.companion;
@@ -303,6 +288,6 @@ TEST_P(HostReading, ValueCallbacksCalledTheHostsWayShowTheirReadings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltModules, HostReading, ::testing::ValuesIn(kModules),
-                         [](const ::testing::TestParamInfo<Module>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Module>& info) { return std::string(info.param.row->module); });
 
 }  // namespace

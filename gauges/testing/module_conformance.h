@@ -1,80 +1,23 @@
-// What a gauge module sets, as one row per module: the conformance tests check
-// every module against its row, and what all modules share against the frame's
-// rules. Each module's tests give its row with INSTANTIATE_TEST_SUITE_P.
+// The tests every module passes, each against its row, and what all modules
+// share against the frame's rules. Each module's tests give its row and the
+// opener of its module with INSTANTIATE_TEST_SUITE_P.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <ostream>
-#include <utility>
-#include <vector>
 
 #include "module_fixture.h"
+#include "module_row.h"
 
 namespace gaugehost {
 
-struct BitmapRow {
-  std::uint32_t id;
-  int width, height;
-  bool transparent_black;  // drawn with draw flag 1: pure black at its corners
-};
-
-struct FailureRow {
-  std::uint32_t key, action;
-};
-
-// Elements in draw order; `parent` is the draw-order index of the element whose
-// children list holds this one (-1 for the root).
-struct ElementRow {
-  std::uint32_t kind, bitmap_id;
-  std::int32_t x, y, pivot_x, pivot_y;
-  std::uint32_t draw_flags;
-  int parent;
-  std::vector<FailureRow> failures;  // empty: no failure list
-};
-
-struct CalibrationRow {
-  std::int32_t x, y;
-  double value;
-};
-
-// Needles in draw order.
-struct NeedleRow {
-  std::uint32_t token;
-  std::int32_t needle_pair[2];
-  std::int32_t max_degrees_per_tick;
-  std::vector<CalibrationRow> calibration;
-};
-
-struct MouseRow {
-  std::uint32_t kind;
-  std::int32_t x, y, width, height;
-  std::uint32_t help_id;
-};
-
-struct VersionRow {
-  std::uint32_t version_ms, version_ls;  // file and product version alike
-  std::vector<std::pair<const char*, const char*>> strings;
-};
-
-struct ModuleRow {
-  const char* module;
+struct ConformanceRow : ModuleRow {
   std::unique_ptr<ModuleUnderTest> (*open)();
-  const char* gauge;
-  std::uint32_t default_size_mm;
-  bool element_list_ends_with_zero;
-  bool one_init_routine;  // one empty routine serves as module init and deinit
-  std::vector<BitmapRow> bitmaps;
-  std::vector<ElementRow> elements;
-  std::vector<NeedleRow> needles;
-  std::vector<MouseRow> mouse;
-  std::vector<std::uint32_t> own_variables;  // tokens, bound at install in this order
-  VersionRow version;
 };
 
-inline void PrintTo(const ModuleRow& row, std::ostream* out) { *out << row.module; }
+inline void PrintTo(const ConformanceRow& row, std::ostream* out) { *out << row.module; }
 
-class ModuleConformance : public ModuleHostTest, public ::testing::WithParamInterface<ModuleRow> {
+class ModuleConformance : public ModuleHostTest, public ::testing::WithParamInterface<ConformanceRow> {
  protected:
   ModuleConformance() : ModuleHostTest(GetParam().open, GetParam().gauge) {}
 };
