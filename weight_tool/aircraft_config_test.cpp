@@ -335,15 +335,22 @@ TEST(ReadStationWeights, WaitsForAFileAnotherProgramHoldsForAMoment) {
                               c.byteLock ? FILE_SHARE_READ | FILE_SHARE_WRITE : 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE) << c.how;
     OVERLAPPED at = {};
-    if (c.byteLock) ASSERT_TRUE(LockFileEx(held, LOCKFILE_EXCLUSIVE_LOCK, 0, 1 << 20, 0, &at)) << c.how;
+    if (c.byteLock) {
+      ASSERT_TRUE(LockFileEx(held, LOCKFILE_EXCLUSIVE_LOCK, 0, 1 << 20, 0, &at)) << c.how;
+    }
     std::thread release;
-    if (c.released) release = std::thread([held] {
-      Sleep(400);
-      CloseHandle(held);
-    });
+    if (c.released) {
+      release = std::thread([held] {
+        Sleep(400);
+        CloseHandle(held);
+      });
+    }
     const StationWeightsRead read = ReadStationWeights(ConfigPath(folder.Dir()));
-    if (release.joinable()) release.join();
-    else CloseHandle(held);
+    if (release.joinable()) {
+      release.join();
+    } else {
+      CloseHandle(held);
+    }
     EXPECT_EQ(read.status, c.released ? ConfigFileContents::Status::kRead : ConfigFileContents::Status::kUnreadable)
         << c.how;
     EXPECT_EQ(read.weights[0], c.released ? 170 : 0) << c.how;
