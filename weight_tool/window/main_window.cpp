@@ -108,6 +108,8 @@ struct MainWindow {
   HWND button2 = nullptr;
   HWND focus = nullptr;  // the control that had the focus when the window was last deactivated
   int wheelTurned = 0;   // of a wheel notch not yet turned into steps
+  // The keyboard cues (UISF_ flags), kept here too: Wine keeps none for a window.
+  WORD uiState = 0;
 
   WinLabel passengerLabel;
   WinLabel totalLabel;
@@ -567,6 +569,17 @@ void OnMouseWheel(MainWindow& window, WPARAM wParam, LPARAM lParam) {
   RunEventHandler(*window.desktop, [&moved, position] { moved.SetPosition(position); });
 }
 
+// As the system does for any window: UIS_SET and UIS_CLEAR change the flags, and every seat hears.
+void OnChangeUiState(MainWindow& window, WPARAM wParam) {
+  const WORD flags = HIWORD(wParam) & (UISF_HIDEFOCUS | UISF_HIDEACCEL);
+  WORD state = window.uiState;
+  if (LOWORD(wParam) == UIS_SET) state |= flags;
+  if (LOWORD(wParam) == UIS_CLEAR) state &= static_cast<WORD>(~flags);
+  if (state == window.uiState) return;
+  window.uiState = state;
+  for (HWND seat : window.seats) SendMessageA(seat, WM_UPDATEUISTATE, wParam, 0);
+}
+
 // Labels over the cabin picture are white; all other text is black on the white panel.
 LRESULT OnControlColour(HDC dc, HWND control) {
   const int id = GetDlgCtrlID(control);
@@ -616,6 +629,11 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case WM_MOUSEHWHEEL:
       OnMouseWheel(*window, wParam, lParam);
       return 0;
+    case WM_CHANGEUISTATE:
+      OnChangeUiState(*window, wParam);
+      break;
+    case WM_QUERYUISTATE:
+      return window->uiState;
     case WM_ACTIVATE:
       OnActivate(*window, wParam);
       return 0;

@@ -1038,10 +1038,13 @@ TEST(Scaled, NoTextOnTheCabinIsHiddenUnderASeat) {
     for (int id : {IDC_ANZPGES, SmallLabel(0), SmallLabel(1), SmallLabel(2), SmallLabel(3)}) {
       const RECT label = RectInClient(session.Control(id));
       const std::vector<COLORREF> shown = session.Pixels(label);
+      // Hidden, the seats leave the label alone; it is drawn again with or without them.
       for (int s = 0; s < 12; ++s) ShowWindow(session.Control(Seat(s)), SW_HIDE);
+      InvalidateRect(session.Control(id), nullptr, FALSE);
       session.Settle();
       const std::vector<COLORREF> alone = session.Pixels(label);
       for (int s = 0; s < 12; ++s) ShowWindow(session.Control(Seat(s)), SW_SHOWNA);
+      InvalidateRect(session.Control(id), nullptr, FALSE);
       session.Settle();
       int hidden = 0;
       for (std::size_t i = 0; i < alone.size(); ++i) {

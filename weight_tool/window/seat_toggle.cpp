@@ -44,7 +44,7 @@ void SetState(HWND hwnd, LRESULT state) {
 // The platform's keyboard cues: hidden while the user works with the mouse, shown once the
 // keyboard is used in the window.
 bool ShowsFocusMark(HWND hwnd) {
-  return GetFocus() == hwnd && !(SendMessageA(hwnd, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
+  return GetFocus() == hwnd && !(SendMessageA(GetParent(hwnd), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
 }
 
 HBITMAP StatePicture(HWND hwnd) {
