@@ -7,13 +7,13 @@ namespace paxtrim::window {
 namespace {
 
 constexpr char kClassName[] = "PaxtrimSeatToggle";
+constexpr COLORREF kFillColour = RGB(0, 0, 0);
 
 // To assistive technology a seat is a check box named by its window text.
 const Accessibility& SeatAccessibility() {
   static const Accessibility seat = {ROLE_SYSTEM_CHECKBUTTON, nullptr, true, false};
   return seat;
 }
-constexpr COLORREF kFillColour = RGB(0, 0, 0);
 
 // Window extra bytes.
 constexpr int kStateSlot = 0;
@@ -76,7 +76,7 @@ void Draw(HWND hwnd, HDC dc, const RECT& client) {
   SelectObject(source, oldPicture);
   DeleteDC(source);
   if (ShowsFocusMark(hwnd)) {
-    // Dotted in the colours the picture does not have at its place, whatever they are.
+    // Dots that invert what lies under them, so that the mark shows on any picture.
     SetTextColor(dc, RGB(0, 0, 0));
     SetBkColor(dc, RGB(255, 255, 255));
     DrawFocusRect(dc, &client);
