@@ -23,9 +23,12 @@ native: bootstrap
 	@cmake -S . -B $(NATIVE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAXTRIM_SANITIZE=ON >/dev/null
 	@cmake --build $(NATIVE) -j $(JOBS)
 
-windows: bootstrap
-	@cmake -S . -B $(WINDOWS) -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+# The cross build, configured; `windows` builds all of it, `run` the weight tool alone.
+WINDOWS_CONFIGURE := cmake -S . -B $(WINDOWS) -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
 	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/i686-w64-mingw32.cmake >/dev/null
+
+windows: bootstrap
+	@$(WINDOWS_CONFIGURE)
 	@cmake --build $(WINDOWS) -j $(JOBS)
 
 test-native: native
@@ -45,7 +48,9 @@ test-dist: dist
 	@tools/check-dist dist
 	@tools/check-reproducible dist
 
-run: windows
+run: bootstrap
+	@$(WINDOWS_CONFIGURE)
+	@cmake --build $(WINDOWS) -j $(JOBS) --target paxtrim
 	@tools/run-paxtrim $(WINDOWS) $(BUILD)/run
 
 # Bounded fuzzing of the Aircraft.cfg reader and editor (clang's libFuzzer).

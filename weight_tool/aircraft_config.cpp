@@ -1,6 +1,7 @@
 #include "aircraft_config.h"
 
 #include "config_file.h"
+#include "config_file_probe.h"
 #include "form_texts.h"
 #include "ini_file.h"
 
@@ -20,23 +21,54 @@ std::string ConfigPath(const std::string& workingDirectory) {
   return workingDirectory + "\\" + texts::kConfigFileName;
 }
 
-// A file that cannot be read, whatever the reason (memory too), reads as no file.
-StationWeights LoadStationWeights(const std::string& path) {
-  StationWeights weights{};
-  try {
-    ConfigFileContents contents = ReadConfigFile(path);
-    const IniFile ini(std::move(contents.bytes));  // empty unless read
-    for (int i = 0; i < kStationCount; ++i) weights[i] = ini.ReadInteger(texts::kToolSection, WeightKey(i), 0);
-  } catch (const std::exception&) {
-    weights = {};
-  }
-  return weights;
+std::string FindConfigPath(const std::string& workingDirectory, const std::string& programDirectory) {
+  const std::string working = ConfigPath(workingDirectory);
+  if (ConfigFileExists(working) || programDirectory.empty()) return working;
+  const std::string beside = ConfigPath(programDirectory);
+  return ConfigFileExists(beside) ? beside : working;
 }
 
 namespace {
 
-bool TrySave(const std::string& path, const StationWeights& weights, const StationTails& tails) {
+// Another program's save holds the file for a moment only.
+constexpr int kBusyRetries = 40;
+
+ConfigFileContents ReadWhenFree(const std::string& path) {
   ConfigFileContents contents = ReadConfigFile(path);
+  for (int tries = 0; contents.status == ConfigFileContents::Status::kUnreadable && tries < kBusyRetries &&
+                      ConfigFileHeldByAnother(path);
+       ++tries) {
+    PauseBeforeRetry();
+    contents = ReadConfigFile(path);
+  }
+  return contents;
+}
+
+}  // namespace
+
+// A file that cannot be read, whatever the reason (memory too), reads as no file.
+StationWeightsRead ReadStationWeights(const std::string& path) {
+  StationWeightsRead read;
+  try {
+    ConfigFileContents contents = ReadWhenFree(path);
+    read.status = contents.status;
+    const IniFile ini(std::move(contents.bytes));  // empty unless read
+    for (int i = 0; i < kStationCount; ++i) read.weights[i] = ini.ReadInteger(texts::kToolSection, WeightKey(i), 0);
+  } catch (const std::exception&) {
+    read.weights = {};
+    read.status = ConfigFileContents::Status::kUnreadable;
+  }
+  return read;
+}
+
+StationWeights LoadStationWeights(const std::string& path) { return ReadStationWeights(path).weights; }
+
+namespace {
+
+bool TrySave(const std::string& path, const StationWeights& weights, const StationTails& tails) {
+  // The aircraft's file is edited, never made: a new one would be no aircraft's.
+  if (!ConfigFileExists(path)) return false;
+  ConfigFileContents contents = ReadWhenFree(path);
   // A file that exists but cannot be read cannot be kept intact.
   if (contents.status == ConfigFileContents::Status::kUnreadable) return false;
   IniFile ini(std::move(contents.bytes));

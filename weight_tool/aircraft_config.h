@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "config_file.h"
 #include "station_table.h"
 
 namespace paxtrim {
@@ -16,10 +17,23 @@ class ConfigWriteError : public std::runtime_error {
 
 std::string ConfigPath(const std::string& workingDirectory);
 
+// The working folder's Aircraft.cfg if there is one, else the one in the program's folder (left
+// out when empty) if there is one there, else the working folder's, which is missing.
+std::string FindConfigPath(const std::string& workingDirectory, const std::string& programDirectory);
+
+struct StationWeightsRead {
+  StationWeights weights{};
+  ConfigFileContents::Status status = ConfigFileContents::Status::kMissing;
+};
+
+// As LoadStationWeights, and whether the file was read; a file another program holds is tried
+// again for a moment.
+StationWeightsRead ReadStationWeights(const std::string& path);
+
 // pweight1..pweight16; 0 for whatever is missing or not a number.
 StationWeights LoadStationWeights(const std::string& path);
 
-// All-or-nothing: either every station and weight is in the file, or the file is as it was
+// Never creates the file. All-or-nothing: either every station and weight is in the file, or the file is as it was
 // and ConfigWriteError is thrown.
 void SaveStationWeights(const std::string& path, const StationWeights& weights, const StationTails& tails);
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 
+#include "config_file_probe.h"
 #include "test_folder.h"
 
 #ifdef _WIN32
@@ -47,8 +49,9 @@ TEST(ConfigPath, AppendsTheFileNameWithABackslash) {
   EXPECT_EQ(ConfigPath("D:\\"), "D:\\\\Aircraft.cfg");
 }
 
-TEST(SaveStationWeights, CreatesAMissingFileWithBothSections) {
+TEST(SaveStationWeights, AddsBothSectionsToAnEmptyFile) {
   TestFolder folder;
+  folder.Write("");
   const std::string path = ConfigPath(folder.Dir());
   SaveStationWeights(path, SomeWeights(), Tails());
   const std::string text = folder.Read();
@@ -58,6 +61,22 @@ TEST(SaveStationWeights, CreatesAMissingFileWithBothSections) {
   EXPECT_NE(text.find("\r\npweight6=-5\r\n"), std::string::npos);
   EXPECT_EQ(LoadStationWeights(path), SomeWeights());
   EXPECT_EQ(folder.EntryCount(), 1);
+}
+
+TEST(SaveStationWeights, NeverCreatesAMissingFile) {
+  TestFolder folder;
+  EXPECT_THROW(SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails()), ConfigWriteError);
+  EXPECT_EQ(folder.EntryCount(), 0);
+}
+
+TEST(FindConfigPath, TheWorkingFoldersFileElseTheOneBesideTheProgram) {
+  TestFolder working, program;
+  EXPECT_EQ(FindConfigPath(working.Dir(), program.Dir()), ConfigPath(working.Dir()));
+  EXPECT_EQ(FindConfigPath(working.Dir(), ""), ConfigPath(working.Dir()));
+  program.Write("");
+  EXPECT_EQ(FindConfigPath(working.Dir(), program.Dir()), ConfigPath(program.Dir()));
+  working.Write("");
+  EXPECT_EQ(FindConfigPath(working.Dir(), program.Dir()), ConfigPath(working.Dir()));
 }
 
 TEST(SaveStationWeights, ReplacesTheStationsAndKeepsEverythingElse) {
@@ -179,6 +198,12 @@ TEST(SaveStationWeights, WritesThroughASymbolicLinkAndKeepsIt) {
     folder.Write(kOriginal, "real/Aircraft.cfg");
     ASSERT_TRUE(MakeSymbolicLink("real/Aircraft.cfg", folder.File()));
     if (!targetExists) fs::remove(folder.File("real/Aircraft.cfg"));
+    // The save edits an existing file only; Wine shows no link that leads nowhere, so that there
+    // the link is no file either.
+    if (!targetExists && !ConfigFileExists(ConfigPath(folder.Dir()))) {
+      EXPECT_THROW(SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails()), ConfigWriteError);
+      continue;
+    }
     SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails());
     const std::string real = folder.Read("real/Aircraft.cfg");
     EXPECT_EQ(real.rfind(targetExists ? "// sample\r\n" : "[weight_and_balance]\r\n", 0), 0u) << targetExists;
@@ -299,6 +324,44 @@ TEST(SaveStationWeights, FailsOnAFileAnotherProgramHoldsLocked) {
   CloseHandle(lock);
   EXPECT_EQ(folder.Read(), kOriginal);
   EXPECT_EQ(folder.EntryCount(), 1);
+}
+
+// A save of another program holds the file for a moment; the start waits it out, and tells the
+// user of one held for good.
+TEST(ReadStationWeights, WaitsForAFileAnotherProgramHoldsForAMoment) {
+  const struct {
+    const char* how;
+    bool byteLock;
+    bool released;
+  } cases[] = {{"open unshared, released", false, true}, {"locked range, released", true, true},
+               {"open unshared for good", false, false}};
+  for (const auto& c : cases) {
+    TestFolder folder;
+    folder.Write("[ORVEX Weight Tool]\r\npweight1=170\r\n");
+    HANDLE held = CreateFileA(folder.File().string().c_str(), GENERIC_READ | GENERIC_WRITE,
+                              c.byteLock ? FILE_SHARE_READ | FILE_SHARE_WRITE : 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE) << c.how;
+    OVERLAPPED at = {};
+    if (c.byteLock) {
+      ASSERT_TRUE(LockFileEx(held, LOCKFILE_EXCLUSIVE_LOCK, 0, 1 << 20, 0, &at)) << c.how;
+    }
+    std::thread release;
+    if (c.released) {
+      release = std::thread([held] {
+        Sleep(400);
+        CloseHandle(held);
+      });
+    }
+    const StationWeightsRead read = ReadStationWeights(ConfigPath(folder.Dir()));
+    if (release.joinable()) {
+      release.join();
+    } else {
+      CloseHandle(held);
+    }
+    EXPECT_EQ(read.status, c.released ? ConfigFileContents::Status::kRead : ConfigFileContents::Status::kUnreadable)
+        << c.how;
+    EXPECT_EQ(read.weights[0], c.released ? 170 : 0) << c.how;
+  }
 }
 #else
 TEST(SaveStationWeights, KeepsTheFilesModeBits) {

@@ -1,6 +1,8 @@
 // The full save on real aircraft files, against reviewed before/after copies.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "aircraft_config.h"
 #include "test_folder.h"
 
@@ -9,38 +11,57 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(SaveOnRealFiles, ChangesOnlyTheStationsAndTheToolSection) {
-  ASSERT_TRUE(fs::is_directory(PAXTRIM_FIXTURES_DIR))
-      << "The real aircraft files are missing: there is no folder " << fs::path(PAXTRIM_FIXTURES_DIR).lexically_normal()
-      << " (the shared folder beside the repository holds them).";
-  const struct {
-    fs::path before;
-    const char* after;
-    StationWeights stored;
-  } cases[] = {
-      {fs::path(PAXTRIM_FIXTURES_DIR) / "caravan-fsx.cfg", "caravan-fsx.after.cfg", {}},
-      {fs::path(PAXTRIM_FIXTURES_DIR) / "jodel-fsx.cfg", "jodel-fsx.after.cfg", {}},
-      {fs::path(PAXTRIM_SAMPLE_DIR) / "Aircraft.cfg", "sample.after.cfg", {170, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40}},
-  };
+struct RealFile {
+  fs::path before;
+  const char* after;  // in the test data folder
+  StationWeights stored;
+};
+
+// Loads what each file stores, saves the same weights twice, and compares with the reviewed copy.
+void ExpectSavesAsReviewed(const std::vector<RealFile>& files) {
   const StationWeights weights{170, 185, -5, 0, 199, 0, 0, 0, 0, 0, 0, 1000, 400, 25, 0, 120};
   StationTails tails;
   InitStationTable(tails);
-  for (const auto& c : cases) {
+  for (const RealFile& file : files) {
     TestFolder folder;
-    const std::string before = TestFolder::ReadFile(c.before);
-    ASSERT_FALSE(before.empty()) << c.before;
+    const std::string before = TestFolder::ReadFile(file.before);
+    ASSERT_FALSE(before.empty()) << file.before;
     folder.Write(before);
     const std::string path = ConfigPath(folder.Dir());
-    EXPECT_EQ(LoadStationWeights(path), c.stored) << c.after;
+    EXPECT_EQ(LoadStationWeights(path), file.stored) << file.after;
 
     SaveStationWeights(path, weights, tails);
-    EXPECT_EQ(folder.Read(), TestFolder::ReadFile(fs::path(PAXTRIM_TESTDATA_DIR) / c.after)) << c.after;
-    EXPECT_EQ(LoadStationWeights(path), weights) << c.after;
+    const std::string reviewed = TestFolder::ReadFile(fs::path(PAXTRIM_TESTDATA_DIR) / file.after);
+    EXPECT_EQ(folder.Read(), reviewed) << file.after;
+    EXPECT_EQ(LoadStationWeights(path), weights) << file.after;
 
     // Saving the same weights again changes nothing.
     SaveStationWeights(path, weights, tails);
-    EXPECT_EQ(folder.Read(), TestFolder::ReadFile(fs::path(PAXTRIM_TESTDATA_DIR) / c.after)) << c.after;
+    EXPECT_EQ(folder.Read(), reviewed) << file.after;
   }
+}
+
+// Files of this repository: a ten-seat utility aircraft (CRLF, Windows-1252 comment, blanks and
+// trailing blanks, a duplicated section, 15 stations in a lower-case section) and a trainer
+// (mixed line ends, ISO-8859-1, tabs around "=", 3 stations in a mixed-case section).
+TEST(SaveOnRealFiles, ChangesOnlyTheStationsAndTheToolSection) {
+  const fs::path own = fs::path(PAXTRIM_TESTDATA_DIR) / "aircraft";
+  ExpectSavesAsReviewed({
+      {own / "utility-crlf.cfg", "utility-crlf.after.cfg", {}},
+      {own / "trainer-mixed.cfg", "trainer-mixed.after.cfg", {}},
+      {fs::path(PAXTRIM_SAMPLE_DIR) / "Aircraft.cfg", "sample.after.cfg", {170, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40}},
+  });
+}
+
+// Two files of other aircraft add-ons, kept in a folder beside the repository when it is there.
+TEST(SaveOnRealFiles, OtherAddOnsFilesBesideTheRepository) {
+  const fs::path shared = PAXTRIM_FIXTURES_DIR;
+  if (!fs::is_directory(shared))
+    GTEST_SKIP() << "No folder " << shared.lexically_normal() << " beside the repository: other add-ons' files not tried.";
+  ExpectSavesAsReviewed({
+      {shared / "caravan-fsx.cfg", "caravan-fsx.after.cfg", {}},
+      {shared / "jodel-fsx.cfg", "jodel-fsx.after.cfg", {}},
+  });
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ class Desktop {
   virtual ~Desktop() = default;
   virtual UtcTimeOfDay UtcTime() = 0;
   virtual std::string WorkingDirectory() = 0;
+  // The folder of the program's file; empty where there is none.
+  virtual std::string ProgramDirectory() = 0;
   // Modal; returns when the user has dismissed it.
   virtual void ShowFinishMessage(const std::string& text) = 0;
   virtual void ShowErrorBox(const std::string& text) = 0;

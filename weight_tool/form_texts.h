@@ -6,6 +6,10 @@ namespace paxtrim::texts {
 inline constexpr char kWindowCaption[] = "ORVEX WEIGHT TOOL - Halvard H-4";
 inline constexpr char kFinishMessage[] = "Updating Aircraft Configuration File Finished!";
 inline constexpr char kWriteErrorPrefix[] = "Unable to write to ";
+// At start: no Aircraft.cfg where the tool looked, or one it cannot read.
+inline constexpr char kFindErrorPrefix[] = "Unable to find ";
+inline constexpr char kFindErrorJoin[] = " or ";
+inline constexpr char kReadErrorPrefix[] = "Unable to read ";
 inline constexpr char kConfigFileName[] = "Aircraft.cfg";
 inline constexpr char kToolSection[] = "ORVEX Weight Tool";
 inline constexpr char kStationSection[] = "weight_and_balance";

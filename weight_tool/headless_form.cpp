@@ -12,7 +12,8 @@ void HeadlessSlider::SetPosition(int value) {
   if (onChange) onChange();
 }
 
-HeadlessWeightTool::HeadlessWeightTool(const std::string& workingDirectory, UtcTimeOfDay now)
+HeadlessWeightTool::HeadlessWeightTool(const std::string& workingDirectory, UtcTimeOfDay now,
+                                       const std::string& programDirectory)
     : anzPges(texts::kPassengerLayoutCaption),
       anzTotalW(texts::kTotalLayoutCaption),
       bigLabels{HeadlessLabel(texts::kBaggageLayoutCaptions[0]), HeadlessLabel(texts::kBaggageLayoutCaptions[1]),
@@ -20,6 +21,7 @@ HeadlessWeightTool::HeadlessWeightTool(const std::string& workingDirectory, UtcT
       smallLabels{HeadlessLabel(texts::kSmallLabelLayoutCaption), HeadlessLabel(texts::kSmallLabelLayoutCaption),
                   HeadlessLabel(texts::kSmallLabelLayoutCaption), HeadlessLabel(texts::kSmallLabelLayoutCaption)} {
   desktop.workingDirectory = workingDirectory;
+  desktop.programDirectory = programDirectory;
   desktop.now = now;
   FormControls controls;
   controls.anzPges = &anzPges;

@@ -44,12 +44,14 @@ class HeadlessDesktop : public Desktop {
  public:
   UtcTimeOfDay UtcTime() override { return now; }
   std::string WorkingDirectory() override { return workingDirectory; }
+  std::string ProgramDirectory() override { return programDirectory; }
   void ShowFinishMessage(const std::string& text) override { finishMessages.push_back(text); }
   void ShowErrorBox(const std::string& text) override { errorBoxes.push_back(text); }
   void CloseWindow() override { closed = true; }
 
   UtcTimeOfDay now;
   std::string workingDirectory;
+  std::string programDirectory;
   std::vector<std::string> finishMessages;
   std::vector<std::string> errorBoxes;
   bool closed = false;
@@ -58,7 +60,8 @@ class HeadlessDesktop : public Desktop {
 // One run of the tool: the window's controls with their layout captions, and its form.
 class HeadlessWeightTool {
  public:
-  explicit HeadlessWeightTool(const std::string& workingDirectory, UtcTimeOfDay now = {});
+  explicit HeadlessWeightTool(const std::string& workingDirectory, UtcTimeOfDay now = {},
+                              const std::string& programDirectory = "");
 
   void Activate();
   void ClickSeat(int seat);                   // 0..11 for p1..p12

@@ -1,6 +1,7 @@
 #include "main_form.h"
 
 #include "aircraft_config.h"
+#include "config_file_probe.h"
 #include "form_texts.h"
 
 namespace paxtrim {
@@ -16,7 +17,11 @@ const TMainForm::Handler TMainForm::kSliderChangeHandlers[kBaggageCount] = {
 };
 
 TMainForm::TMainForm(const FormControls& controls, Desktop& desktop)
-    : controls_(controls), desktop_(desktop), configPath_(paxtrim::ConfigPath(desktop.WorkingDirectory())) {}
+    : controls_(controls), desktop_(desktop), workingConfigPath_(paxtrim::ConfigPath(desktop.WorkingDirectory())) {
+  const std::string programDirectory = desktop.ProgramDirectory();
+  if (!programDirectory.empty()) besideProgramPath_ = paxtrim::ConfigPath(programDirectory);
+  configPath_ = FindConfigPath(desktop.WorkingDirectory(), programDirectory);
+}
 
 void TMainForm::WindowActivated() {
   if (activated_) return;
@@ -28,6 +33,19 @@ void TMainForm::FormActivate() {
   InitStationTable();
   LoadAircraftConfig();
   UpdatePassengerWeight();
+  ReportUnusableConfig();
+}
+
+// Before the user sets a load that could not be saved, or would replace one unseen.
+void TMainForm::ReportUnusableConfig() {
+  if (!ConfigFileExists(configPath_)) {
+    std::string looked = texts::kFindErrorPrefix + workingConfigPath_;
+    if (!besideProgramPath_.empty() && besideProgramPath_ != workingConfigPath_)
+      looked += texts::kFindErrorJoin + besideProgramPath_;
+    desktop_.ShowErrorBox(looked + ".");
+  } else if (loaded_ == ConfigFileContents::Status::kUnreadable) {
+    desktop_.ShowErrorBox(texts::kReadErrorPrefix + configPath_ + ".");
+  }
 }
 
 void TMainForm::Button2Click() {
@@ -38,7 +56,9 @@ void TMainForm::Button2Click() {
 void TMainForm::InitStationTable() { paxtrim::InitStationTable(tails_); }
 
 void TMainForm::LoadAircraftConfig() {
-  weights_ = LoadStationWeights(configPath_);
+  const StationWeightsRead read = ReadStationWeights(configPath_);
+  weights_ = read.weights;
+  loaded_ = read.status;
   for (int i = 0; i < kSeatCount; ++i) controls_.seats[i]->SetChecked(weights_[i] > 0);
   // A slider that moves runs its change handler, which takes the clamped position as weight;
   // one that stays leaves the stored weight as it was.

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "config_file.h"
 #include "form_controls.h"
 #include "station_table.h"
 
@@ -10,7 +11,8 @@ namespace paxtrim {
 
 class TMainForm {
  public:
-  // Takes the working directory now; every load and save of the run uses it.
+  // Finds Aircraft.cfg now, in the working directory or beside the program; every load and save
+  // of the run uses that one.
   TMainForm(const FormControls& controls, Desktop& desktop);
 
   // Call on every activation of the window; FormActivate runs on the first only.
@@ -47,14 +49,19 @@ class TMainForm {
   std::int32_t RandomSeatWeight();
 
   const StationWeights& Weights() const { return weights_; }
+  const std::string& ConfigPath() const { return configPath_; }
 
  private:
   void SeatClick(int seat);
   void BaggageChange(int baggage);
+  void ReportUnusableConfig();
 
   FormControls controls_;
   Desktop& desktop_;
+  std::string workingConfigPath_;
+  std::string besideProgramPath_;  // empty where the program's folder is not known
   std::string configPath_;
+  ConfigFileContents::Status loaded_ = ConfigFileContents::Status::kMissing;
   StationTails tails_;
   StationWeights weights_{};
   bool activated_ = false;

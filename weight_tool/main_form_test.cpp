@@ -45,10 +45,11 @@ void ExpectFreshStart(const HeadlessWeightTool& tool) {
   for (const auto& slider : tool.sliders) EXPECT_EQ(slider.changes, 0);
 }
 
-TEST_F(WeightToolRun, WithoutAFileStartsEmptyAndTheSaveCreatesIt) {
+TEST_F(WeightToolRun, AnEmptyFileStartsEmptyAndTheSaveFillsIt) {
+  folder.Write("");
   Start();
   ExpectFreshStart(*tool);
-  EXPECT_EQ(folder.EntryCount(), 0);
+  EXPECT_TRUE(tool->desktop.errorBoxes.empty());
 
   tool->PressSaveAndExit();
   EXPECT_EQ(tool->desktop.finishMessages, std::vector<std::string>{"Updating Aircraft Configuration File Finished!"});
@@ -56,6 +57,64 @@ TEST_F(WeightToolRun, WithoutAFileStartsEmptyAndTheSaveCreatesIt) {
   const IniFile saved = Saved(folder);
   EXPECT_EQ(saved.ReadString("weight_and_balance", "station_load.15", ""), "0,   4.26, -1.47, -2.37, Baggage area r wing");
   EXPECT_EQ(saved.ReadString("ORVEX Weight Tool", "pweight16", ""), "0");
+}
+
+// Started from a shortcut whose "Start in" is another folder: the file beside the program serves,
+// and where there is none either, the user hears so at once and no file is made.
+TEST(WeightToolStart, TakesTheWorkingFoldersFileElseTheOneBesideTheProgram) {
+  const struct {
+    bool inWorking, besideProgram;
+    const char* used;  // "working", "program" or nothing
+  } cases[] = {
+      {true, true, "working"}, {true, false, "working"}, {false, true, "program"}, {false, false, nullptr}};
+  for (const auto& c : cases) {
+    TestFolder working, program;
+    if (c.inWorking) working.Write(ToolSection({{1, "170"}}));
+    if (c.besideProgram) program.Write(ToolSection({{2, "180"}}));
+    HeadlessWeightTool tool(working.Dir(), kNoon, program.Dir());
+    tool.Activate();
+    const std::string label = std::string(c.used ? c.used : "none") + " " + std::to_string(c.inWorking);
+    EXPECT_EQ(tool.seats[0].checked, c.inWorking) << label;
+    EXPECT_EQ(tool.seats[1].checked, !c.inWorking && c.besideProgram) << label;
+    if (!c.used) ExpectFreshStart(tool);
+    tool.ClickSeat(5);
+    tool.PressSaveAndExit();
+    if (c.used) {
+      EXPECT_TRUE(tool.desktop.errorBoxes.empty()) << label;
+      EXPECT_TRUE(tool.desktop.closed) << label;
+      const TestFolder& used = std::string(c.used) == "working" ? working : program;
+      const TestFolder& other = std::string(c.used) == "working" ? program : working;
+      EXPECT_EQ(Saved(used).ReadInteger("ORVEX Weight Tool", "pweight6", 0), 176) << label;
+      EXPECT_EQ(Saved(other).ReadInteger("ORVEX Weight Tool", "pweight6", 0), 0) << label;
+      EXPECT_EQ(tool.form->ConfigPath(), ConfigPath(used.Dir())) << label;
+      continue;
+    }
+    const std::vector<std::string> expected = {
+        "Unable to find " + ConfigPath(working.Dir()) + " or " + ConfigPath(program.Dir()) + ".",
+        "Unable to write to " + ConfigPath(working.Dir()) + "."};
+    EXPECT_EQ(tool.desktop.errorBoxes, expected);
+    EXPECT_TRUE(tool.desktop.finishMessages.empty());
+    EXPECT_FALSE(tool.desktop.closed);
+    EXPECT_EQ(working.EntryCount(), 0);
+    EXPECT_EQ(program.EntryCount(), 0);
+  }
+}
+
+TEST_F(WeightToolRun, WithoutAFileAndNoProgramFolderNamesTheOnePathLookedAt) {
+  Start();
+  EXPECT_EQ(tool->desktop.errorBoxes, std::vector<std::string>{"Unable to find " + ConfigPath(folder.Dir()) + "."});
+  ExpectFreshStart(*tool);
+}
+
+// Reported at start, before the user sets a load over one that could not be seen.
+TEST_F(WeightToolRun, AFileThatCannotBeReadIsNamedAtStartAndNotSaved) {
+  std::filesystem::create_directory(folder.File());
+  Start();
+  EXPECT_EQ(tool->desktop.errorBoxes, std::vector<std::string>{"Unable to read " + ConfigPath(folder.Dir()) + "."});
+  ExpectFreshStart(*tool);
+  tool->PressSaveAndExit();
+  EXPECT_EQ(tool->desktop.errorBoxes.back(), "Unable to write to " + ConfigPath(folder.Dir()) + ".");
+  EXPECT_FALSE(tool->desktop.closed);
 }
 
 TEST_F(WeightToolRun, AFileWithoutTheToolSectionStartsEmptyAndItsStationsAreReplaced) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "accessible_control.h"
 #include "display_scale.h"
 #include "form_texts.h"
 #include "main_form.h"
@@ -106,6 +107,9 @@ struct MainWindow {
   HWND seats[kSeatCount] = {};
   HWND button2 = nullptr;
   HWND focus = nullptr;  // the control that had the focus when the window was last deactivated
+  int wheelTurned = 0;   // of a wheel notch not yet turned into steps
+  // The keyboard cues (UISF_ flags), kept here too: Wine keeps none for a window.
+  WORD uiState = 0;
 
   WinLabel passengerLabel;
   WinLabel totalLabel;
@@ -206,6 +210,26 @@ void PaintBackground(const MainWindow& window, HDC dc) {
   FillRect(dc, &bottom, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
 }
 
+// What a label over the cabin lies on, which it draws under its text: the picture, and the part
+// of any seat below it.
+void PaintUnderLabel(const MainWindow& window, HDC dc) {
+  PaintBackground(window, dc);
+  RECT area;
+  if (GetClipBox(dc, &area) == NULLREGION) return;
+  for (HWND seat : window.seats) {
+    if (!IsWindowVisible(seat)) continue;
+    RECT place;
+    RECT overlap;
+    GetWindowRect(seat, &place);
+    MapWindowPoints(nullptr, window.hwnd, reinterpret_cast<POINT*>(&place), 2);
+    if (!IntersectRect(&overlap, &area, &place)) continue;
+    POINT previous;
+    OffsetViewportOrgEx(dc, place.left, place.top, &previous);
+    SendMessageA(seat, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    SetViewportOrgEx(dc, previous.x, previous.y, nullptr);
+  }
+}
+
 // Group boxes leave their inside to the parent, which clips its children; fill it here.
 WNDPROC groupBoxProc = nullptr;  // the system's, under ours
 
@@ -279,17 +303,47 @@ HWND CreateLabel(MainWindow& window, int id, const char* text, POINT at) {
   return Placed(window, CreateTextLabel(window.hwnd, id, text, place.x, place.y), at, kSizedToText);
 }
 
-// Creation order is the tab order: sliders, button, seats; then what takes no focus.
-// Seats lie above the labels on the cabin picture, and the group boxes below everything.
+// A slider's own messages that the window has a say in.
+WNDPROC scrollBarProc = nullptr;  // the system's, under ours
+
+LRESULT CALLBACK SliderProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+      // The window turns the wheel into steps of the slider under the pointer.
+      return SendMessageA(GetParent(hwnd), message, wParam, lParam);
+    case WM_GETOBJECT: {
+      HWND label = GetDlgItem(GetParent(hwnd), GetDlgCtrlID(hwnd) - IDC_SLIDER_FIRST + IDC_BIG_LABEL_FIRST);
+      if (const LRESULT answer =
+              AnswerAccessibleObject(hwnd, wParam, lParam, {ROLE_SYSTEM_SLIDER, label, false, true}))
+        return answer;
+      break;
+    }
+    default:
+      break;
+  }
+  return CallWindowProcW(scrollBarProc, hwnd, message, wParam, lParam);
+}
+
+// Creation order is the tab order: sliders, button, seats; then what takes no focus. The labels
+// on the cabin lie above the seats, so that none of their text is hidden under a seat, and the
+// group boxes below everything.
 void CreateControls(MainWindow& window) {
   for (int i = 0; i < kBaggageCount; ++i) {
     const POINT box = Offset(kMainPanel, kGroupBoxes[i / 2]);
     window.sliders[i] = CreateChild(window, "SCROLLBAR", nullptr, SBS_HORZ | WS_TABSTOP,
                                     Offset(box, {kSliderLeft, kSliderTops[i % 2]}), kSliderSize,
                                     IDC_SLIDER_FIRST + i);
+    scrollBarProc = SubclassWindow(window.sliders[i], SliderProc);
   }
   window.button2 = CreateChild(window, "BUTTON", texts::kSaveButtonCaption, BS_DEFPUSHBUTTON | WS_TABSTOP,
                                Offset(kMainPanel, kButton2), kButton2Size, IDC_BUTTON2);
+  window.passengerLabel.Attach(
+      CreateLabel(window, IDC_ANZPGES, texts::kPassengerLayoutCaption, Offset(kCenterPanel, kPassengerLabel)));
+  for (int i = 0; i < kBaggageCount; ++i) {
+    window.smallLabels[i].Attach(CreateLabel(window, IDC_SMALL_LABEL_FIRST + i, texts::kSmallLabelLayoutCaption,
+                                             Offset(kCenterPanel, kSmallLabels[i])));
+  }
   for (int i = 0; i < kSeatCount; ++i) {
     const POINT at = Offset(kCenterPanel, {layout::kSeatTogglePositions[i].x, layout::kSeatTogglePositions[i].y});
     const RECT place = PlaceAtDpi(at, kSeatPictureSize, window.dpi);
@@ -299,11 +353,7 @@ void CreateControls(MainWindow& window) {
                              at, kSeatPictureSize);
   }
 
-  window.passengerLabel.Attach(
-      CreateLabel(window, IDC_ANZPGES, texts::kPassengerLayoutCaption, Offset(kCenterPanel, kPassengerLabel)));
   for (int i = 0; i < kBaggageCount; ++i) {
-    window.smallLabels[i].Attach(CreateLabel(window, IDC_SMALL_LABEL_FIRST + i, texts::kSmallLabelLayoutCaption,
-                                             Offset(kCenterPanel, kSmallLabels[i])));
     const POINT box = Offset(kMainPanel, kGroupBoxes[i / 2]);
     window.bigLabels[i].Attach(CreateLabel(window, IDC_BIG_LABEL_FIRST + i, texts::kBaggageLayoutCaptions[i],
                                            Offset(box, {kSliderLeft, kBigLabelTops[i % 2]})));
@@ -399,6 +449,10 @@ bool OnCreate(HWND hwnd, const CREATESTRUCTA& create) {
   window->desktop.emplace(hwnd, ProgramTitle(ModulePath()));
   // The form takes the working directory now, at window creation.
   window->form.emplace(Controls(*window), *window->desktop);
+  // Focus marks hidden until the keyboard is used, unless the user wants them always.
+  BOOL cuesAlways = FALSE;
+  SystemParametersInfoA(SPI_GETKEYBOARDCUES, 0, &cuesAlways, 0);
+  if (!cuesAlways) SendMessageA(hwnd, WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
   return true;
 }
 
@@ -492,6 +546,40 @@ void OnHScroll(MainWindow& window, WPARAM wParam, HWND scrollBar) {
   RunEventHandler(*window.desktop, [&slider, position] { slider.SetPosition(position); });
 }
 
+// A notch of the wheel over a slider moves it as the arrow keys do, by the lines a notch scrolls;
+// up, and a tilt to the right, add weight.
+void OnMouseWheel(MainWindow& window, WPARAM wParam, LPARAM lParam) {
+  const POINT at = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+  HWND under = WindowFromPoint(at);
+  int slider = 0;
+  while (slider < kBaggageCount && window.sliders[slider] != under) ++slider;
+  if (slider == kBaggageCount) {
+    window.wheelTurned = 0;
+    return;
+  }
+  UINT lines = 3;
+  SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+  if (lines == WHEEL_PAGESCROLL) lines = 10;
+  window.wheelTurned += static_cast<short>(HIWORD(wParam));
+  const int notches = window.wheelTurned / WHEEL_DELTA;
+  window.wheelTurned %= WHEEL_DELTA;
+  if (notches == 0) return;
+  WinBaggageSlider& moved = window.baggageSliders[slider];
+  const int position = moved.Position() + notches * static_cast<int>(lines);
+  RunEventHandler(*window.desktop, [&moved, position] { moved.SetPosition(position); });
+}
+
+// As the system does for any window: UIS_SET and UIS_CLEAR change the flags, and every seat hears.
+void OnChangeUiState(MainWindow& window, WPARAM wParam) {
+  const WORD flags = HIWORD(wParam) & (UISF_HIDEFOCUS | UISF_HIDEACCEL);
+  WORD state = window.uiState;
+  if (LOWORD(wParam) == UIS_SET) state |= flags;
+  if (LOWORD(wParam) == UIS_CLEAR) state &= static_cast<WORD>(~flags);
+  if (state == window.uiState) return;
+  window.uiState = state;
+  for (HWND seat : window.seats) SendMessageA(seat, WM_UPDATEUISTATE, wParam, 0);
+}
+
 // Labels over the cabin picture are white; all other text is black on the white panel.
 LRESULT OnControlColour(HDC dc, HWND control) {
   const int id = GetDlgCtrlID(control);
@@ -535,8 +623,17 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       OnPaint(*window);
       return 0;
     case WM_PRINTCLIENT:
-      PaintBackground(*window, reinterpret_cast<HDC>(wParam));
+      PaintUnderLabel(*window, reinterpret_cast<HDC>(wParam));
       return 0;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+      OnMouseWheel(*window, wParam, lParam);
+      return 0;
+    case WM_CHANGEUISTATE:
+      OnChangeUiState(*window, wParam);
+      break;
+    case WM_QUERYUISTATE:
+      return window->uiState;
     case WM_ACTIVATE:
       OnActivate(*window, wParam);
       return 0;
@@ -588,7 +685,19 @@ void RegisterMainWindowClass(HINSTANCE instance) {
   RegisterClassExA(&wc);
 }
 
-int RunMainWindow(HINSTANCE instance, int showCommand) {
+// The keys that move the focus or work a control: from then on the focus is shown.
+bool IsKeyboardNavigation(const MSG& message) {
+  if (message.message != WM_KEYDOWN) return false;
+  switch (message.wParam) {
+    case VK_TAB: case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN:
+    case VK_HOME: case VK_END: case VK_PRIOR: case VK_NEXT: case VK_SPACE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+int RunMainWindow(HINSTANCE instance, int showCommand, const ConfigClaim& claim) {
   MainWindow window;
   window.instance = instance;
   window.dpi = SystemDpi();
@@ -599,11 +708,14 @@ int RunMainWindow(HINSTANCE instance, int showCommand) {
   HWND hwnd = CreateWindowExA(kExStyle, kClassName, texts::kWindowCaption, kStyle, x, y, size.cx, size.cy, nullptr,
                               nullptr, instance, &window);
   if (!hwnd) return 1;
+  claim.MarkWindow(hwnd);
   ShowWindow(hwnd, showCommand);
   UpdateWindow(hwnd);
 
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    if (IsKeyboardNavigation(message) && IsWindow(hwnd) && IsChild(hwnd, message.hwnd))
+      SendMessageA(hwnd, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
     if (IsWindow(hwnd) && IsDialogMessageA(hwnd, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageA(&message);

@@ -3,10 +3,13 @@
 
 #include <windows.h>
 
+#include "single_window.h"
+
 namespace paxtrim::window {
 
 void RegisterMainWindowClass(HINSTANCE instance);
 // Creates the window, shows it and runs the event loop until it closes; returns the exit code.
-int RunMainWindow(HINSTANCE instance, int showCommand);
+// The window is marked as the one of the claimed Aircraft.cfg.
+int RunMainWindow(HINSTANCE instance, int showCommand, const ConfigClaim& claim);
 
 }  // namespace paxtrim::window

@@ -3,14 +3,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <oleacc.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <thread>
 
 #include "form_texts.h"
 #include "resource_ids.h"
 #include "seat_layout.h"
+#include "wide_text.h"
 #include "window_driver.h"
 
 namespace paxtrim::window_test {
@@ -30,6 +35,17 @@ int SmallLabel(int i) { return IDC_SMALL_LABEL_FIRST + i; }
 std::string ConfigIn(const std::string& folder) { return folder + "\\Aircraft.cfg"; }
 
 std::string ToolSection(const std::string& keys) { return "[ORVEX Weight Tool]\r\n" + keys; }
+
+// An aircraft's file that the tool has never saved to.
+constexpr char kUntouchedAircraft[] =
+    "[fltsim.0]\r\ntitle=Halvard H-4\r\n\r\n[weight_and_balance]\r\nmax_gross_weight=9850\r\n";
+
+// A fresh folder holding an aircraft's Aircraft.cfg without a stored load.
+std::string AircraftFolder(const std::string& name) {
+  const std::string folder = FreshFolder(name);
+  WriteFile(folder + "\\Aircraft.cfg", kUntouchedAircraft);
+  return folder;
+}
 
 // Seat weight in the passenger label "W lbs = K kg", or -1.
 int PassengerPounds(const std::string& caption) {
@@ -58,12 +74,6 @@ void ConfirmFinish(Session& session) {
   ExpectCentredOnScreen(box);
   PressKey(VK_RETURN);
   EXPECT_TRUE(session.WaitForExit());
-}
-
-std::string ProgramPath() {
-  char path[MAX_PATH * 4];
-  std::string self(path, GetModuleFileNameA(nullptr, path, sizeof path));
-  return self.substr(0, self.find_last_of('\\') + 1) + "paxtrim.exe";
 }
 
 std::string Resource(HMODULE module, LPCSTR type, int id) {
@@ -142,8 +152,8 @@ TEST(Program, DeclaresItsDisplayScaleAwarenessAndCarriesEachScalesPictures) {
   FreeLibrary(program);
 }
 
-TEST(Window, OpensWithLayoutCaptionsWithoutFileAndSavesOnRightThenEnter) {
-  const std::string folder = FreshFolder("fresh_start");
+TEST(Window, OpensWithLayoutCaptionsWithoutStoredLoadAndSavesOnRightThenEnter) {
+  const std::string folder = AircraftFolder("fresh_start");
   Session session(folder);
 
   HWND window = session.Window();
@@ -330,7 +340,7 @@ TEST(Window, SeatClickedTwiceEmptiesItAndAltF4SavesNothing) {
 }
 
 TEST(Window, SliderArrowsTrackKeysAndThumbDrag) {
-  const std::string folder = FreshFolder("sliders");
+  const std::string folder = AircraftFolder("sliders");
   Session session(folder);
   HWND rear = session.Control(Slider(kRear));
   RECT rect;
@@ -396,7 +406,7 @@ RECT RectInClient(HWND hwnd) {
 }
 
 TEST(Window, LabelsOnTheCabinRedrawCleanlyWhenTheirTextShrinks) {
-  const std::string folder = FreshFolder("label_redraw");
+  const std::string folder = AircraftFolder("label_redraw");
   Session session(folder);
   HWND nose = session.Control(SmallLabel(kNose));
   PressKey(VK_END);
@@ -565,6 +575,276 @@ TEST(Window, StartedAtADriveRootUsesTheFileThere) {
   EXPECT_THAT(saved, Not(HasSubstr("pweight1=0")));
 }
 
+std::string FolderOf(const std::string& path) { return path.substr(0, path.find_last_of('\\')); }
+
+// A box the program shows, read, then dismissed with Enter.
+MessageBoxContents DismissMessageBox(Session& session) {
+  HWND box = session.WaitForMessageBox();
+  if (!box) return {};
+  const MessageBoxContents contents = ReadMessageBox(box);
+  PressKey(VK_RETURN);
+  WaitFor([&] { return !session.MessageBox(); });
+  session.Settle();
+  return contents;
+}
+
+// Started from a shortcut whose "Start in" is another folder.
+TEST(Start, WithoutAFileInTheFolderUsesTheOneBesideTheProgram) {
+  const std::string programFolder = FreshFolder("program_folder");
+  const std::string program = programFolder + "\\paxtrim.exe";
+  ASSERT_TRUE(CopyFileW(WideFromUtf8(ProgramPath()).c_str(), WideFromUtf8(program).c_str(), FALSE));
+  WriteFile(ConfigIn(programFolder), ToolSection("pweight1=170\r\n"));
+  const std::string elsewhere = FreshFolder("started_elsewhere");
+  Session session(elsewhere, SW_SHOWNORMAL, program);
+  EXPECT_FALSE(session.MessageBox());
+  EXPECT_TRUE(session.Checked(0));
+  EXPECT_EQ(session.Text(IDC_ANZPGES), "170 lbs = 77 kg");
+  PressKey(VK_RIGHT);
+  ASSERT_TRUE(WaitFor([&] { return session.SliderPosition(kNose) == 1; }));
+  PressKey(VK_RETURN);
+  ConfirmFinish(session);
+  EXPECT_THAT(ReadFile(ConfigIn(programFolder)), HasSubstr("pweight13=1"));
+  EXPECT_FALSE(FileExists(ConfigIn(elsewhere)));
+}
+
+TEST(Start, WithoutAnyFileSaysWhereItLookedAndRefusesTheSave) {
+  const std::string folder = FreshFolder("no_aircraft_here");
+  Session session(folder);
+  const MessageBoxContents missing = DismissMessageBox(session);
+  EXPECT_EQ(missing.caption, kTitle);
+  EXPECT_EQ(missing.text, "Unable to find " + ConfigIn(folder) + " or " + ConfigIn(FolderOf(ProgramPath())) + ".");
+  EXPECT_EQ(missing.buttons, std::vector<std::string>{"OK"});
+  EXPECT_TRUE(missing.icon);
+  EXPECT_EQ(session.Text(IDC_ANZPGES), "0 lbs = 0 kg");
+  EXPECT_EQ(session.Focus(), session.Control(Slider(kNose)));
+
+  PressKey(VK_RIGHT);
+  ASSERT_TRUE(WaitFor([&] { return session.SliderPosition(kNose) == 1; }));
+  PressKey(VK_RETURN);
+  const MessageBoxContents refused = DismissMessageBox(session);
+  EXPECT_EQ(refused.text, "Unable to write to " + ConfigIn(folder) + ".");
+  EXPECT_TRUE(refused.icon);
+  EXPECT_TRUE(session.Running());
+  EXPECT_FALSE(FileExists(ConfigIn(folder)));
+  EXPECT_EQ(session.Text(BigLabel(kNose)), "Baggage Area Nose:  1 lbs = 0 kg");
+}
+
+// Another program holds the file open without sharing it: for a moment, as a save does, or for good.
+TEST(Start, WaitsOutAFileHeldForAMomentAndNamesOneHeldForGood) {
+  for (const bool released : {true, false}) {
+    const std::string folder = FreshFolder(released ? "held_a_moment" : "held_for_good");
+    WriteFile(ConfigIn(folder), ToolSection("pweight1=170\r\n"));
+    HANDLE held = CreateFileW(WideFromUtf8(ConfigIn(folder)).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    std::optional<Session> session;
+    if (released) {
+      // Released while the program waits for it.
+      std::thread release([held] {
+        Sleep(500);
+        CloseHandle(held);
+      });
+      session.emplace(folder);
+      release.join();
+      EXPECT_FALSE(session->MessageBox());
+      EXPECT_TRUE(session->Checked(0));
+      EXPECT_EQ(session->Text(IDC_ANZPGES), "170 lbs = 77 kg");
+    } else {
+      session.emplace(folder);
+      const MessageBoxContents unreadable = DismissMessageBox(*session);
+      EXPECT_EQ(unreadable.text, "Unable to read " + ConfigIn(folder) + ".");
+      EXPECT_TRUE(unreadable.icon);
+      EXPECT_FALSE(session->Checked(0));
+      CloseHandle(held);
+    }
+  }
+}
+
+// Two windows on one file: the older one's later save would revert the newer one's.
+TEST(Start, ASecondStartOnTheSameFileBringsTheFirstWindowForward) {
+  const std::string folder = FreshFolder("started_twice");
+  WriteFile(ConfigIn(folder), ToolSection("pweight1=170\r\n"));
+  Session first(folder);
+  HWND other = OtherWindow();
+  PumpMessages();
+  ASSERT_TRUE(ClickUntil(other, 100, 75, [&] { return GetForegroundWindow() == other; }));
+
+  // The same folder spelled in capitals: one folder to the file system.
+  std::string shouted = folder;
+  std::transform(shouted.begin(), shouted.end(), shouted.begin(), [](unsigned char c) { return std::toupper(c); });
+  EXPECT_EQ(RunToEnd(ProgramPath(), shouted, 10000), 0);
+  EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == first.Window(); }));
+  EXPECT_EQ(TopLevelWindows("TMainForm"), std::vector<HWND>{first.Window()});
+
+  // Another aircraft's file opens a window of its own.
+  Session second(AircraftFolder("started_beside"));
+  EXPECT_NE(second.Window(), first.Window());
+  EXPECT_EQ(TopLevelWindows("TMainForm").size(), 2u);
+}
+
+// The seat's pixels as the screen shows them.
+std::vector<COLORREF> SeatPixels(const Session& session, int seat) {
+  return session.Pixels(RectInClient(session.Control(Seat(seat))));
+}
+
+// The platform's keyboard cues: no mark while the mouse is used, a mark once the keyboard is;
+// a user who asked for the cues always sees the mark at once.
+TEST(Window, ASeatShowsItsFocusOnceTheKeyboardIsUsed) {
+  BOOL cuesBefore = FALSE;
+  SystemParametersInfoA(SPI_GETKEYBOARDCUES, 0, &cuesBefore, 0);
+  for (const bool cuesAlways : {false, true}) {
+    SystemParametersInfoA(SPI_SETKEYBOARDCUES, 0, reinterpret_cast<void*>(static_cast<INT_PTR>(cuesAlways)),
+                          SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
+    Session session(AircraftFolder(cuesAlways ? "focus_mark_always" : "focus_mark"));
+    const std::vector<COLORREF> p3 = SeatPixels(session, 2);
+    const std::vector<COLORREF> p4 = SeatPixels(session, 3);
+    HWND seat3 = session.Control(Seat(2));
+    ClickCentre(seat3);
+    ASSERT_TRUE(WaitFor([&] { return session.Checked(2); }));
+    ClickCentre(seat3);
+    ASSERT_TRUE(WaitFor([&] { return !session.Checked(2); }));
+    session.Settle();
+    ASSERT_EQ(session.Focus(), seat3);
+    EXPECT_EQ(SeatPixels(session, 2) != p3, cuesAlways) << "cues always: " << cuesAlways;
+
+    PressKey(VK_TAB);
+    ASSERT_TRUE(WaitFor([&] { return session.Focus() == session.Control(Seat(3)); }));
+    session.Settle();
+    EXPECT_NE(SeatPixels(session, 3), p4) << "no focus mark after Tab";
+    EXPECT_EQ(SeatPixels(session, 2), p3) << "the mark stays where the focus left";
+    if (!cuesAlways) session.Screenshot("focus_mark");
+    PressKeys({VK_SHIFT, VK_TAB});
+    ASSERT_TRUE(WaitFor([&] { return session.Focus() == seat3; }));
+    session.Settle();
+    EXPECT_NE(SeatPixels(session, 2), p3);
+    EXPECT_EQ(SeatPixels(session, 3), p4);
+  }
+  SystemParametersInfoA(SPI_SETKEYBOARDCUES, 0, reinterpret_cast<void*>(static_cast<INT_PTR>(cuesBefore)),
+                        SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
+}
+
+std::string Text(BSTR text) {
+  std::string narrow = text ? Utf8FromWide(text) : "";
+  SysFreeString(text);
+  return narrow;
+}
+
+struct Described {
+  std::string name;
+  long role = 0;
+  long state = 0;
+  std::string value;
+};
+
+IAccessible* AccessibleOf(HWND control) {
+  IAccessible* accessible = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                        reinterpret_cast<void**>(&accessible))))
+    return nullptr;
+  return accessible;
+}
+
+// What a screen reader learns of a control, through the platform's accessibility interface.
+Described Describe(HWND control) {
+  Described described;
+  IAccessible* accessible = AccessibleOf(control);
+  if (!accessible) return described;
+  VARIANT self;
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR name = nullptr;
+  if (SUCCEEDED(accessible->get_accName(self, &name))) described.name = Text(name);
+  VARIANT role, state;
+  VariantInit(&role);
+  VariantInit(&state);
+  if (SUCCEEDED(accessible->get_accRole(self, &role)) && role.vt == VT_I4) described.role = role.lVal;
+  if (SUCCEEDED(accessible->get_accState(self, &state)) && state.vt == VT_I4) described.state = state.lVal;
+  BSTR value = nullptr;
+  if (SUCCEEDED(accessible->get_accValue(self, &value))) described.value = Text(value);
+  accessible->Release();
+  return described;
+}
+
+bool DoDefaultAction(HWND control) {
+  IAccessible* accessible = AccessibleOf(control);
+  if (!accessible) return false;
+  VARIANT self;
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  const bool done = SUCCEEDED(accessible->accDoDefaultAction(self));
+  accessible->Release();
+  return done;
+}
+
+TEST(Window, SeatsAreNamedCheckBoxesAndSlidersNamedByTheirLabels) {
+  ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+  const std::string folder = FreshFolder("screen_reader");
+  WriteFile(ConfigIn(folder), ToolSection("pweight5=170\r\npweight14=25\r\n"));
+  Session session(folder);
+  // The station names of the seats.
+  const char* names[12] = {"Pilot",        "Copilot",      "Passenger 01", "Passenger 02",
+                           "Passenger 03", "Passenger 04", "Passenger 05", "Passenger 06",
+                           "Passenger 07", "Passenger 08", "Passenger 09", "Passenger 10"};
+  for (int s = 0; s < 12; ++s) {
+    const Described seat = Describe(session.Control(Seat(s)));
+    EXPECT_EQ(seat.name, names[s]) << s;
+    EXPECT_EQ(seat.role, ROLE_SYSTEM_CHECKBUTTON) << s;
+    EXPECT_EQ((seat.state & STATE_SYSTEM_CHECKED) != 0, s == 4) << s;
+    EXPECT_TRUE(seat.state & STATE_SYSTEM_FOCUSABLE) << s;
+  }
+  // A click changes what it says; its default action clicks it.
+  ClickCentre(session.Control(Seat(0)));
+  ASSERT_TRUE(WaitFor([&] { return session.Checked(0); }));
+  const Described pilot = Describe(session.Control(Seat(0)));
+  EXPECT_TRUE(pilot.state & STATE_SYSTEM_CHECKED);
+  EXPECT_TRUE(pilot.state & STATE_SYSTEM_FOCUSED);
+  ASSERT_TRUE(DoDefaultAction(session.Control(Seat(4))));
+  ASSERT_TRUE(WaitFor([&] { return !session.Checked(4); }));
+  EXPECT_FALSE(Describe(session.Control(Seat(4))).state & STATE_SYSTEM_CHECKED);
+
+  for (int b = 0; b < 4; ++b) {
+    const Described slider = Describe(session.Control(Slider(b)));
+    EXPECT_EQ(slider.name, session.Text(BigLabel(b))) << b;
+    EXPECT_EQ(slider.role, ROLE_SYSTEM_SLIDER) << b;
+    EXPECT_EQ(slider.value, b == kRear ? "25" : "0") << b;
+  }
+  EXPECT_EQ(Describe(session.Control(Slider(kRear))).name, "Baggage Area Rear:  25 lbs = 11 kg");
+  CoUninitialize();
+}
+
+TEST(Window, TheWheelOverASliderMovesItAsTheArrowsDo) {
+  Session session(AircraftFolder("wheel"));
+  UINT lines = 3;
+  SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+  const int step = static_cast<int>(lines);
+  HWND rear = session.Control(Slider(kRear));
+  RECT rect;
+  GetClientRect(rear, &rect);
+  POINT over = {rect.right / 2, rect.bottom / 2};
+  ClientToScreen(rear, &over);
+  MoveMouse(over);
+  // The focus stays on the nose slider: the one under the pointer moves.
+  TurnWheel(2);
+  ASSERT_TRUE(WaitFor([&] { return session.SliderPosition(kRear) == 2 * step; }));
+  EXPECT_EQ(session.Text(BigLabel(kRear)), "Baggage Area Rear:  " + std::to_string(2 * step) + " lbs = " +
+                                               std::to_string(2 * step * 200 / 441) + " kg");
+  EXPECT_EQ(session.Text(SmallLabel(kRear)), std::to_string(2 * step) + " lbs");
+  EXPECT_EQ(session.Text(IDC_ANZTOTALW), "TOTAL WEIGHT:  " + std::to_string(2 * step) + " LBS = " +
+                                             std::to_string(2 * step * 200 / 441) + " KG");
+  EXPECT_EQ(session.SliderPosition(kNose), 0);
+  TurnWheel(-5);
+  ASSERT_TRUE(WaitFor([&] { return session.SliderPosition(kRear) == 0; }));
+  EXPECT_EQ(session.Text(BigLabel(kRear)), "Baggage Area Rear:  0 lbs = 0 kg");
+
+  // Over a seat it moves nothing.
+  RECT seat;
+  GetWindowRect(session.Control(Seat(0)), &seat);
+  MoveMouse({(seat.left + seat.right) / 2, (seat.top + seat.bottom) / 2});
+  TurnWheel(1);
+  session.Settle();
+  for (int b = 0; b < 4; ++b) EXPECT_EQ(session.SliderPosition(b), 0) << b;
+  EXPECT_FALSE(session.Checked(0));
+}
+
 // Needs a user whom the file system refuses: as root, Wine writes read-only files anyway.
 TEST(ReadOnly, FailedSaveShowsTheErrorAndKeepsTheWindowThenSavesOnceWritable) {
   const std::string folder = FreshFolder("read_only");
@@ -609,7 +889,7 @@ int TestDpi() {
 }
 
 // A folder of this scale's own: the scales' tests run at the same time.
-std::string ScaledFolder(const std::string& name) { return FreshFolder(name + "_" + std::to_string(TestDpi())); }
+std::string ScaledFolder(const std::string& name) { return AircraftFolder(name + "_" + std::to_string(TestDpi())); }
 
 // Client positions and sizes at 96 dpi; labels are sized to their text (size 0).
 struct LayoutPlace {
@@ -735,6 +1015,45 @@ TEST(Scaled, SeatClickAndSaveWork) {
   const std::string saved = ReadFile(ConfigIn(folder));
   EXPECT_THAT(saved, HasSubstr("pweight3=" + std::to_string(seated)));
   EXPECT_THAT(saved, HasSubstr("pweight13=1"));
+}
+
+// Every pixel of a label's text, as it draws with no seat over it, shows on the window, whether
+// the seats are empty or taken.
+TEST(Scaled, NoTextOnTheCabinIsHiddenUnderASeat) {
+  const int dpi = TestDpi();
+  const std::string folder = FreshFolder("label_over_seats_" + std::to_string(dpi));
+  WriteFile(ConfigIn(folder), ToolSection("pweight1=170\r\n"));
+  Session session(folder);
+  for (const bool taken : {false, true}) {
+    if (taken) {
+      for (int s = 0; s < 12; ++s)
+        if (!session.Checked(s)) ClickCentre(session.Control(Seat(s)));
+      ASSERT_TRUE(WaitFor([&] {
+        for (int s = 0; s < 12; ++s)
+          if (!session.Checked(s)) return false;
+        return true;
+      }));
+    }
+    session.Settle();
+    for (int id : {IDC_ANZPGES, SmallLabel(0), SmallLabel(1), SmallLabel(2), SmallLabel(3)}) {
+      const RECT label = RectInClient(session.Control(id));
+      const std::vector<COLORREF> shown = session.Pixels(label);
+      // Hidden, the seats leave the label alone; it is drawn again with or without them.
+      for (int s = 0; s < 12; ++s) ShowWindow(session.Control(Seat(s)), SW_HIDE);
+      InvalidateRect(session.Control(id), nullptr, FALSE);
+      session.Settle();
+      const std::vector<COLORREF> alone = session.Pixels(label);
+      for (int s = 0; s < 12; ++s) ShowWindow(session.Control(Seat(s)), SW_SHOWNA);
+      InvalidateRect(session.Control(id), nullptr, FALSE);
+      session.Settle();
+      int hidden = 0;
+      for (std::size_t i = 0; i < alone.size(); ++i) {
+        if (alone[i] == RGB(255, 255, 255) && shown[i] != alone[i]) ++hidden;
+      }
+      EXPECT_EQ(hidden, 0) << "text pixels hidden of " << session.Text(id) << ", seats taken: " << taken;
+    }
+  }
+  session.Screenshot("scaled_" + std::to_string(dpi) + "dpi_labels_over_seats");
 }
 
 // As when the window is dragged to a monitor of another scale: the system asks for the size at the

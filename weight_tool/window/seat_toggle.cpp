@@ -1,5 +1,6 @@
 #include "seat_toggle.h"
 
+#include "accessible_control.h"
 #include "buffered_paint.h"
 
 namespace paxtrim::window {
@@ -8,17 +9,42 @@ namespace {
 constexpr char kClassName[] = "PaxtrimSeatToggle";
 constexpr COLORREF kFillColour = RGB(0, 0, 0);
 
+// To assistive technology a seat is a check box named by its window text.
+const Accessibility& SeatAccessibility() {
+  static const Accessibility seat = {ROLE_SYSTEM_CHECKBUTTON, nullptr, true, false};
+  return seat;
+}
+
 // Window extra bytes.
 constexpr int kStateSlot = 0;
 constexpr int kPressedSlot = sizeof(LONG_PTR);
 
 LRESULT State(HWND hwnd) { return GetWindowLongPtrA(hwnd, kStateSlot); }
 
+// A label over the cabin may lie over part of the toggle, and draws that part itself.
+void Redraw(HWND hwnd) {
+  InvalidateRect(hwnd, nullptr, FALSE);
+  RECT own;
+  GetWindowRect(hwnd, &own);
+  for (HWND above = GetWindow(hwnd, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
+    RECT other;
+    RECT overlap;
+    GetWindowRect(above, &other);
+    if (IsWindowVisible(above) && IntersectRect(&overlap, &own, &other)) InvalidateRect(above, nullptr, FALSE);
+  }
+}
+
 void SetState(HWND hwnd, LRESULT state) {
   if (state != BST_CHECKED && state != BST_INDETERMINATE) state = BST_UNCHECKED;
   if (State(hwnd) == state) return;
   SetWindowLongPtrA(hwnd, kStateSlot, state);
-  InvalidateRect(hwnd, nullptr, FALSE);
+  Redraw(hwnd);
+}
+
+// The platform's keyboard cues: hidden while the user works with the mouse, shown once the
+// keyboard is used in the window.
+bool ShowsFocusMark(HWND hwnd) {
+  return GetFocus() == hwnd && !(SendMessageA(GetParent(hwnd), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
 }
 
 HBITMAP StatePicture(HWND hwnd) {
@@ -49,6 +75,12 @@ void Draw(HWND hwnd, HDC dc, const RECT& client) {
                  info.bmWidth, info.bmHeight, transparent);
   SelectObject(source, oldPicture);
   DeleteDC(source);
+  if (ShowsFocusMark(hwnd)) {
+    // Dots that invert what lies under them, so that the mark shows on any picture.
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkColor(dc, RGB(255, 255, 255));
+    DrawFocusRect(dc, &client);
+  }
 }
 
 void Click(HWND hwnd) {
@@ -68,6 +100,9 @@ LRESULT CALLBACK SeatToggleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     case BM_SETCHECK:
       SetState(hwnd, static_cast<LRESULT>(wParam));
       return 0;
+    case BM_CLICK:
+      Click(hwnd);
+      return 0;
     case WM_LBUTTONDOWN:
       SetWindowLongPtrA(hwnd, kPressedSlot, 1);
       SetCapture(hwnd);
@@ -86,6 +121,16 @@ LRESULT CALLBACK SeatToggleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       // Loaded at the first hover rather than before the window can open.
       SetCursor(LoadCursorA(nullptr, IDC_HAND));
       return TRUE;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      Redraw(hwnd);
+      return 0;
+    case WM_UPDATEUISTATE:
+      DefWindowProcA(hwnd, message, wParam, lParam);
+      Redraw(hwnd);
+      return 0;
+    case WM_GETOBJECT:
+      return AnswerAccessibleObject(hwnd, wParam, lParam, SeatAccessibility());
     case WM_CAPTURECHANGED:
       SetWindowLongPtrA(hwnd, kPressedSlot, 0);
       return 0;

@@ -17,6 +17,21 @@ std::string WinDesktop::WorkingDirectory() {
   return Utf8FromWide(directory);
 }
 
+std::string WinDesktop::ProgramDirectory() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (n == 0) return {};
+    if (n < path.size()) {
+      path.resize(n);
+      break;
+    }
+    path.resize(path.size() * 2);
+  }
+  const std::size_t slash = path.find_last_of(L'\\');
+  return slash == std::wstring::npos ? std::string() : Utf8FromWide(path.substr(0, slash));
+}
+
 void WinDesktop::ShowFinishMessage(const std::string& text) {
   MessageBoxW(window_, WideFromUtf8(text).c_str(), WideFromUtf8(title_).c_str(), MB_OK);
 }

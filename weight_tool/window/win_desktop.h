@@ -16,6 +16,7 @@ class WinDesktop : public Desktop {
 
   UtcTimeOfDay UtcTime() override;
   std::string WorkingDirectory() override;
+  std::string ProgramDirectory() override;
   void ShowFinishMessage(const std::string& text) override;
   void ShowErrorBox(const std::string& text) override;
   void CloseWindow() override;

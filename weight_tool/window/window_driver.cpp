@@ -109,8 +109,8 @@ POINT PositionInClient(HWND hwnd) {
   return at;
 }
 
-Session::Session(const std::string& directory, int showCommand) {
-  const std::string command = "\"" + ProgramFolder() + "paxtrim.exe\"";
+Session::Session(const std::string& directory, int showCommand, const std::string& program) {
+  const std::string command = "\"" + (program.empty() ? ProgramPath() : program) + "\"";
   std::wstring commandLine = WideFromUtf8(command);
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
@@ -124,7 +124,7 @@ Session::Session(const std::string& directory, int showCommand) {
   WaitFor([this] { return (window_ = TopLevel(process_.dwProcessId, "TMainForm")) != nullptr; }, 10000);
   if (!window_) throw std::runtime_error("paxtrim.exe opened no window");
   if (showCommand == SW_SHOWNORMAL) {
-    WaitFor([this] { return GetForegroundWindow() == window_; });
+    WaitFor([this] { return GetForegroundWindow() == window_ || MessageBox(); });
   }
   Settle();
 }
@@ -282,6 +282,59 @@ std::vector<COLORREF> PicturePixels(HBITMAP picture, const RECT& area) {
   SelectObject(memory, old);
   DeleteDC(memory);
   return pixels;
+}
+
+std::string ProgramPath() { return ProgramFolder() + "paxtrim.exe"; }
+
+int RunToEnd(const std::string& program, const std::string& directory, int timeoutMs) {
+  std::wstring commandLine = WideFromUtf8("\"" + program + "\"");
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process = {};
+  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      WideFromUtf8(directory).c_str(), &startup, &process)) {
+    throw std::runtime_error("cannot start " + program);
+  }
+  DWORD code = static_cast<DWORD>(-1);
+  if (WaitFor([&] { return WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0; }, timeoutMs)) {
+    GetExitCodeProcess(process.hProcess, &code);
+  } else {
+    TerminateProcess(process.hProcess, 1);
+    WaitForSingleObject(process.hProcess, 5000);
+  }
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return static_cast<int>(code);
+}
+
+namespace {
+
+struct ClassSearch {
+  const char* className;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectTopLevel(HWND hwnd, LPARAM param) {
+  auto* search = reinterpret_cast<ClassSearch*>(param);
+  if (IsWindowVisible(hwnd) && ClassName(hwnd) == search->className) search->found.push_back(hwnd);
+  return TRUE;
+}
+
+}  // namespace
+
+std::vector<HWND> TopLevelWindows(const char* className) {
+  ClassSearch search = {className, {}};
+  EnumWindows(CollectTopLevel, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+void TurnWheel(int notches) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+  input.mi.mouseData = static_cast<DWORD>(notches * WHEEL_DELTA);
+  Send(input);
+  Sleep(10);
 }
 
 void MoveMouse(POINT screen) {

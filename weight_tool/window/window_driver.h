@@ -22,8 +22,9 @@ POINT PositionInClient(HWND hwnd);
 
 class Session {
  public:
-  // Starts paxtrim.exe (beside this program) in the directory and waits for its window.
-  explicit Session(const std::string& directory, int showCommand = SW_SHOWNORMAL);
+  // Starts paxtrim.exe (the one beside this program unless given) in the directory and waits for
+  // its window, and for it or a message box of the program to come to the front.
+  explicit Session(const std::string& directory, int showCommand = SW_SHOWNORMAL, const std::string& program = "");
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -63,6 +64,14 @@ class Session {
   HWND window_ = nullptr;
 };
 
+// The paxtrim.exe beside this program.
+std::string ProgramPath();
+// Starts a program in the directory and waits for its end: its exit code, or -1 if it is still
+// running after timeoutMs (it is then stopped).
+int RunToEnd(const std::string& program, const std::string& directory, int timeoutMs);
+// The visible top-level windows of a class, of every program.
+std::vector<HWND> TopLevelWindows(const char* className);
+
 // Input, in screen coordinates or relative to a window's client area.
 void MoveMouse(POINT screen);
 void MouseButton(bool down);
@@ -75,6 +84,8 @@ void DoubleClickScreen(POINT screen);
 // The centres of the caption buttons the frame draws: close, then the maximise and minimise boxes.
 POINT CaptionButton(HWND window, int fromRight);
 void PressKey(WORD vk);
+// Notches of the wheel at the pointer, away from the user when positive.
+void TurnWheel(int notches);
 void PressKeys(std::initializer_list<WORD> chord);  // held in order, released in reverse
 
 // The message box's text, its buttons' texts, and whether it shows an icon.
