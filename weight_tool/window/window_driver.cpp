@@ -4,12 +4,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO_FILE_NAME_CHECKS
 #include <stb_image_write.h>
 
+#include "png_picture.h"
 #include "wide_text.h"
 
 namespace paxtrim::window_test {
@@ -269,7 +271,23 @@ LRESULT Session::SendWithData(UINT message, WPARAM wParam, void* data, std::size
 
 HBITMAP Session::Picture(int id) const {
   HMODULE program = LoadLibraryExA((ProgramFolder() + "paxtrim.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-  return static_cast<HBITMAP>(LoadImageA(program, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  HRSRC found = program ? FindResourceA(program, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(10)) : nullptr;  // RT_RCDATA
+  const std::optional<paxtrim::Picture> picture =
+      found ? paxtrim::DecodePng(static_cast<const std::uint8_t*>(LockResource(LoadResource(program, found))),
+                                 SizeofResource(program, found))
+            : std::nullopt;
+  if (program) FreeLibrary(program);
+  if (!picture) return nullptr;
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = picture->width;
+  info.bmiHeader.biHeight = -picture->height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (bitmap) std::memcpy(bits, picture->pixels.data(), picture->pixels.size() * sizeof picture->pixels[0]);
+  return bitmap;
 }
 
 std::vector<COLORREF> PicturePixels(HBITMAP picture, const RECT& area) {
