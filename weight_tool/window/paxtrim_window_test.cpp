@@ -427,15 +427,14 @@ TEST(Window, LabelsOnTheCabinRedrawCleanlyWhenTheirTextShrinks) {
 
   // Where "400 lbs" ended, the cabin picture shows again.
   const RECT uncovered = {narrow.right, wide.top, wide.right, wide.bottom};
-  HBITMAP cabin = session.Picture(IDB_CABIN);
-  ASSERT_TRUE(cabin);
+  const paxtrim::Picture cabin = session.Picture(IDB_CABIN);
+  ASSERT_EQ(cabin.width, layout::kCabinPictureWidth);
   RECT inCabin = uncovered;
   OffsetRect(&inCabin, -layout::kCabinPictureOrigin.x, -(73 + layout::kCabinPictureOrigin.y));
   EXPECT_EQ(session.Pixels(uncovered), PicturePixels(cabin, inCabin));
   // And the label's own text is drawn in white.
   const std::vector<COLORREF> label = session.Pixels(narrow);
   EXPECT_NE(std::find(label.begin(), label.end(), RGB(255, 255, 255)), label.end());
-  DeleteObject(cabin);
 }
 
 // A window of the test's own, to switch to.

@@ -269,7 +269,7 @@ LRESULT Session::SendWithData(UINT message, WPARAM wParam, void* data, std::size
   return result;
 }
 
-HBITMAP Session::Picture(int id) const {
+paxtrim::Picture Session::Picture(int id) const {
   HMODULE program = LoadLibraryExA((ProgramFolder() + "paxtrim.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   HRSRC found = program ? FindResourceA(program, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(10)) : nullptr;  // RT_RCDATA
   const std::optional<paxtrim::Picture> picture =
@@ -277,28 +277,17 @@ HBITMAP Session::Picture(int id) const {
                                  SizeofResource(program, found))
             : std::nullopt;
   if (program) FreeLibrary(program);
-  if (!picture) return nullptr;
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = picture->width;
-  info.bmiHeader.biHeight = -picture->height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (bitmap) std::memcpy(bits, picture->pixels.data(), picture->pixels.size() * sizeof picture->pixels[0]);
-  return bitmap;
+  return picture ? *picture : paxtrim::Picture{};
 }
 
-std::vector<COLORREF> PicturePixels(HBITMAP picture, const RECT& area) {
+std::vector<COLORREF> PicturePixels(const paxtrim::Picture& picture, const RECT& area) {
   std::vector<COLORREF> pixels;
-  HDC memory = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(memory, picture);
   for (int y = area.top; y < area.bottom; ++y) {
-    for (int x = area.left; x < area.right; ++x) pixels.push_back(GetPixel(memory, x, y));
+    for (int x = area.left; x < area.right; ++x) {
+      const std::uint32_t p = picture.at(x, y);
+      pixels.push_back(RGB(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF));
+    }
   }
-  SelectObject(memory, old);
-  DeleteDC(memory);
   return pixels;
 }
 
