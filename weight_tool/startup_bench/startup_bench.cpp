@@ -93,6 +93,9 @@ Times TimeToReady(const std::string& program, const std::string& arguments, bool
   WaitForSingleObject(process.hProcess, 5000);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
+  // The window system tidies up after a program for a while after it has ended; the next start
+  // should not pay for that.
+  Sleep(250);
   return times;
 }
 
