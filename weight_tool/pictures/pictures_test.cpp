@@ -102,8 +102,8 @@ TEST(Pictures, DecodeToTheirDrawingPixelForPixel) {
   EXPECT_EQ(Load("seat_grayed.png").pixels, expected.pixels);
 }
 
-TEST(Pictures, OtherScalesHaveTheirScaledSizes) {
-  for (const int dpi : {120, 144, 192}) {
+TEST(Pictures, EachScaleHasItsScaledSizes) {
+  for (const int dpi : kPictureDpis) {
     SCOPED_TRACE(dpi);
     const RgbImage banner = LoadAt("banner", dpi);
     EXPECT_EQ(banner.width, At(layout::kBannerWidth, dpi));
