@@ -1,6 +1,8 @@
 // Where the seat toggles lie on the cabin picture; the artwork is drawn from this table too.
 #pragma once
 
+#include "picture_dpis.h"  // kPictureDpis, the dpis the window's pictures are drawn for
+
 namespace paxtrim::layout {
 
 struct Point {
@@ -27,8 +29,6 @@ inline constexpr int kCenterPanelTop = 73;
 // rounded half away from zero, as Windows' MulDiv rounds.
 inline constexpr int kLayoutDpi = 96;
 constexpr int ScaledLength(int length, int dpi) { return (length * dpi + kLayoutDpi / 2) / kLayoutDpi; }
-// The dpis the window's pictures are drawn for: 100, 125, 150 and 200 %.
-inline constexpr int kPictureDpis[] = {96, 120, 144, 192};
 
 struct Box {
   int x;

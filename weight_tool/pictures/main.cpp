@@ -3,7 +3,7 @@
 #include <string>
 
 #include "artwork.h"
-#include "packed_picture.h"
+#include "png_file.h"
 #include "seat_plan.h"
 
 namespace {
@@ -18,16 +18,10 @@ bool Write(const std::string& folder, const std::string& name, const Bytes& byte
   return false;
 }
 
-Bytes Packed(const RgbImage& image) {
-  paxtrim::Picture picture{image.width, image.height, {}};
-  for (const Rgb& c : image.pixels) picture.pixels.push_back(std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b);
-  return paxtrim::PackPicture(picture);
-}
-
-// 100 % as plain bitmaps, name.bmp; the other scales packed, name_125.pack and so on.
+// name.png at 100 %, name_125.png and so on at the other scales.
 bool WritePicture(const std::string& folder, const std::string& stem, const RgbImage& image, int dpi) {
-  if (dpi == layout::kLayoutDpi) return Write(folder, stem + ".bmp", EncodeBmp24(image));
-  return Write(folder, stem + "_" + std::to_string(dpi * 100 / layout::kLayoutDpi) + ".pack", Packed(image));
+  const std::string scale = dpi == layout::kLayoutDpi ? "" : "_" + std::to_string(dpi * 100 / layout::kLayoutDpi);
+  return Write(folder, stem + scale + ".png", EncodePng24(image));
 }
 
 bool WriteAll(const std::string& folder) {
@@ -41,7 +35,7 @@ bool WriteAll(const std::string& folder) {
       ok = WritePicture(folder, std::string(plan.stem) + "_checked", seat.taken, dpi) && ok;
     }
   }
-  ok = Write(folder, "seat_grayed.bmp", EncodeBmpIndexed(Quantise(DrawGrayedSeat(), 16), 4, k96Dpi)) && ok;
+  ok = Write(folder, "seat_grayed.png", EncodePngIndexed(Quantise(DrawGrayedSeat(), 16), 4)) && ok;
   std::vector<IcoImage> icons;
   for (const int size : kIconSizes) {
     const Icon icon = DrawIcon(size);

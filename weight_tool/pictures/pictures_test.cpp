@@ -1,31 +1,26 @@
 // Checks the committed pictures: their formats, and that each empty seat shows exactly the cabin.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "bmp_file.h"
-#include "packed_picture.h"
+#include "png_picture.h"
 #include "seat_plan.h"
 
 namespace paxtrim::art {
 namespace {
 
-DecodedBmp Load(const std::string& name) {
+std::optional<Bytes> Read(const std::string& name) {
   auto bytes = ReadBytes(std::string(PICTURES_DIR) + "/" + name);
   if (!bytes) ADD_FAILURE() << "missing " << name;
-  auto bmp = bytes ? DecodeBmp(*bytes) : std::nullopt;
-  if (bytes && !bmp) ADD_FAILURE() << "not an uncompressed bitmap: " << name;
-  return bmp ? *bmp : DecodedBmp{};
+  return bytes;
 }
 
-// A picture of the set for dpi: name.bmp at 96, else name_125.pack and so on.
-RgbImage LoadAt(const std::string& stem, int dpi) {
-  if (dpi == layout::kLayoutDpi) return Load(stem + ".bmp").image;
-  const std::string name = stem + "_" + std::to_string(dpi * 100 / layout::kLayoutDpi) + ".pack";
-  auto bytes = ReadBytes(std::string(PICTURES_DIR) + "/" + name);
-  if (!bytes) ADD_FAILURE() << "missing " << name;
-  auto picture = bytes ? paxtrim::UnpackPicture(bytes->data(), bytes->size()) : std::nullopt;
-  if (bytes && !picture) ADD_FAILURE() << "not a packed picture: " << name;
+RgbImage Load(const std::string& name) {
+  const auto bytes = Read(name);
+  auto picture = bytes ? paxtrim::DecodePng(bytes->data(), bytes->size()) : std::nullopt;
+  if (bytes && !picture) ADD_FAILURE() << "not a PNG file: " << name;
   if (!picture) return {};
   RgbImage image(picture->width, picture->height);
   for (std::size_t i = 0; i < image.pixels.size(); ++i) {
@@ -36,36 +31,79 @@ RgbImage LoadAt(const std::string& stem, int dpi) {
   return image;
 }
 
+// The file name of a picture of the set for dpi: name.png at 96, else name_125.png and so on.
+std::string NameAt(const std::string& stem, int dpi) {
+  if (dpi == layout::kLayoutDpi) return stem + ".png";
+  return stem + "_" + std::to_string(dpi * 100 / layout::kLayoutDpi) + ".png";
+}
+
+RgbImage LoadAt(const std::string& stem, int dpi) { return Load(NameAt(stem, dpi)); }
+
 int At(int length, int dpi) { return layout::ScaledLength(length, dpi); }
 
-struct Format {
-  const char* name;
-  int width;
-  int height;
-  int bits;
+// What a PNG file's header says (the IHDR chunk, which the format puts first).
+struct PngHeader {
+  int width, height, bit_depth, colour_type;
 };
 
-TEST(Pictures, HaveTheirSizesAndDepths) {
-  const Format formats[] = {
-      {"banner.bmp", layout::kBannerWidth, layout::kBannerHeight, 24},
-      {"cabin.bmp", layout::kCabinPictureWidth, layout::kCabinPictureHeight, 24},
-      {"seat_p1_unchecked.bmp", 30, 23, 24},     {"seat_p1_checked.bmp", 30, 23, 24},
-      {"seat_p2_unchecked.bmp", 30, 23, 24},     {"seat_p2_checked.bmp", 30, 23, 24},
-      {"seat_bottom_unchecked.bmp", 30, 23, 24}, {"seat_bottom_checked.bmp", 30, 23, 24},
-      {"seat_top_unchecked.bmp", 30, 23, 24},    {"seat_top_checked.bmp", 30, 23, 24},
-      {"seat_grayed.bmp", 19, 14, 4},
+PngHeader HeaderOf(const std::string& name) {
+  const auto bytes = Read(name);
+  if (!bytes || bytes->size() < 33) return {};
+  const auto big = [&](std::size_t at) {
+    return (*bytes)[at] << 24 | (*bytes)[at + 1] << 16 | (*bytes)[at + 2] << 8 | (*bytes)[at + 3];
   };
-  for (const Format& f : formats) {
-    SCOPED_TRACE(f.name);
-    const DecodedBmp bmp = Load(f.name);
-    EXPECT_EQ(bmp.image.width, f.width);
-    EXPECT_EQ(bmp.image.height, f.height);
-    EXPECT_EQ(bmp.bits_per_pixel, f.bits);
+  const Bytes signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  EXPECT_TRUE(std::equal(signature.begin(), signature.end(), bytes->begin())) << name;
+  return {big(16), big(20), (*bytes)[24], (*bytes)[25]};
+}
+
+// Colour type 2 is RGB, 3 a colour table.
+TEST(Pictures, HaveTheirSizesAndDepths) {
+  const struct {
+    const char* name;
+    PngHeader header;
+  } cases[] = {
+      {"banner.png", {layout::kBannerWidth, layout::kBannerHeight, 8, 2}},
+      {"cabin.png", {layout::kCabinPictureWidth, layout::kCabinPictureHeight, 8, 2}},
+      {"seat_p1_unchecked.png", {30, 23, 8, 2}},     {"seat_p1_checked.png", {30, 23, 8, 2}},
+      {"seat_p2_unchecked.png", {30, 23, 8, 2}},     {"seat_p2_checked.png", {30, 23, 8, 2}},
+      {"seat_bottom_unchecked.png", {30, 23, 8, 2}}, {"seat_bottom_checked.png", {30, 23, 8, 2}},
+      {"seat_top_unchecked.png", {30, 23, 8, 2}},    {"seat_top_checked.png", {30, 23, 8, 2}},
+      {"seat_grayed.png", {19, 14, 4, 3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PngHeader header = HeaderOf(c.name);
+    EXPECT_EQ(header.width, c.header.width);
+    EXPECT_EQ(header.height, c.header.height);
+    EXPECT_EQ(header.bit_depth, c.header.bit_depth);
+    EXPECT_EQ(header.colour_type, c.header.colour_type);
   }
 }
 
-TEST(Pictures, OtherScalesHaveTheirScaledSizes) {
-  for (const int dpi : {120, 144, 192}) {
+// The window reads each file with the decoder this test uses: it must give back every pixel drawn.
+TEST(Pictures, DecodeToTheirDrawingPixelForPixel) {
+  for (const int dpi : kPictureDpis) {
+    SCOPED_TRACE(dpi);
+    EXPECT_EQ(LoadAt("banner", dpi).pixels, DrawBanner(dpi).pixels);
+    EXPECT_EQ(LoadAt("cabin", dpi).pixels, DrawCabin(dpi).pixels);
+    for (const SeatPlan& plan : kSeatPlans) {
+      const SeatPictures seat = DrawSeat(plan.kind, dpi);
+      EXPECT_EQ(LoadAt(std::string(plan.stem) + "_unchecked", dpi).pixels, seat.empty.pixels) << plan.stem;
+      EXPECT_EQ(LoadAt(std::string(plan.stem) + "_checked", dpi).pixels, seat.taken.pixels) << plan.stem;
+    }
+  }
+  const RgbImage grayed = DrawGrayedSeat();
+  const IndexedImage indexed = Quantise(grayed, 16);
+  RgbImage expected(grayed.width, grayed.height);
+  for (int y = 0; y < grayed.height; ++y) {
+    for (int x = 0; x < grayed.width; ++x) expected.at(x, y) = indexed.at(x, y);
+  }
+  EXPECT_EQ(Load("seat_grayed.png").pixels, expected.pixels);
+}
+
+TEST(Pictures, EachScaleHasItsScaledSizes) {
+  for (const int dpi : kPictureDpis) {
     SCOPED_TRACE(dpi);
     const RgbImage banner = LoadAt("banner", dpi);
     EXPECT_EQ(banner.width, At(layout::kBannerWidth, dpi));
@@ -122,9 +160,9 @@ TEST(Pictures, SeatPicturesAreTransparentOnlyWhereBlack) {
       }
     }
   }
-  const DecodedBmp grayed = Load("seat_grayed.bmp");
-  ASSERT_EQ(grayed.image.height, 14);
-  EXPECT_EQ(grayed.image.at(0, 13), (Rgb{0, 0, 0}));
+  const RgbImage grayed = Load("seat_grayed.png");
+  ASSERT_EQ(grayed.height, 14);
+  EXPECT_EQ(grayed.at(0, 13), (Rgb{0, 0, 0}));
 }
 
 TEST(Pictures, EmptySeatEqualsCabinUnderEachToggleAtEachScale) {
@@ -187,14 +225,14 @@ TEST(Pictures, LabelPlacesOnTheCabinAreDark) {
       {"anzNose", 24, 96, 38, 11},  {"anzRear", 328, 96, 40, 11}, {"anzRwing", 152, 48, 40, 11},
       {"anzLwing", 152, 144, 40, 11}, {"anzPges", 152, 96, 70, 8},
   };
-  const DecodedBmp cabin = Load("cabin.bmp");
-  ASSERT_EQ(cabin.image.width, layout::kCabinPictureWidth);
+  const RgbImage cabin = Load("cabin.png");
+  ASSERT_EQ(cabin.width, layout::kCabinPictureWidth);
   for (const Spot& s : spots) {
     SCOPED_TRACE(s.label);
     double brightest = 0;
     for (int y = s.y; y < s.y + s.h; ++y) {
       for (int x = s.x; x < s.x + s.w; ++x) {
-        brightest = std::max(brightest, Luminance(cabin.image.at(x - o.x, y - o.y)));
+        brightest = std::max(brightest, Luminance(cabin.at(x - o.x, y - o.y)));
       }
     }
     EXPECT_LT(brightest, 100);

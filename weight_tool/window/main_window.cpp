@@ -98,6 +98,7 @@ struct MainWindow {
   HFONT font = nullptr;
   HFONT boldFont = nullptr;
   Pictures pictures;
+  bool picturesLoaded = false;
   SeatPictures seatPictures[4] = {};
   ShadowLabelLook totalLook = {kTotalColours, kShadowOffset};
   Place places[kPlaceCount] = {};
@@ -196,8 +197,11 @@ void DrawPicture(HDC dc, HBITMAP picture, POINT at) {
   DeleteDC(source);
 }
 
+void EnsurePictures(MainWindow& window);
+
 // The panels and pictures under the controls.
-void PaintBackground(const MainWindow& window, HDC dc) {
+void PaintBackground(MainWindow& window, HDC dc) {
+  EnsurePictures(window);
   const int dpi = window.dpi;
   const SIZE client = Scaled(kClient, dpi);
   const RECT overhead = {0, 0, client.cx, Scaled(kOverheadHeight, dpi)};
@@ -272,6 +276,13 @@ void LoadPictures(MainWindow& window) {
     }
     window.seatPictures[set] = {window.pictures.seats[set][0], window.pictures.seats[set][1], window.pictures.grayed};
   }
+}
+
+// The pictures are decoded when first drawn, after the window's first activation.
+void EnsurePictures(MainWindow& window) {
+  if (window.picturesLoaded) return;
+  LoadPictures(window);
+  window.picturesLoaded = true;
 }
 
 void FreePictures(const Pictures& pictures) {
@@ -429,7 +440,8 @@ void ApplyDpi(MainWindow& window, int dpi) {
   window.font = CreateFormFont(FW_NORMAL, dpi);
   window.boldFont = CreateFormFont(FW_BOLD, dpi);
   window.totalLook.offset = Scaled(kShadowOffset, dpi);
-  LoadPictures(window);
+  window.pictures = {};
+  window.picturesLoaded = false;
 }
 
 bool OnCreate(HWND hwnd, const CREATESTRUCTA& create) {
@@ -602,6 +614,7 @@ void OnGetMinMaxInfo(const MainWindow& window, MINMAXINFO& info) {
 LRESULT OnGetSeatPictures(MainWindow& window, WPARAM id) {
   const int seat = static_cast<int>(id) - IDC_SEAT_FIRST;
   if (seat < 0 || seat >= kSeatCount) return 0;
+  EnsurePictures(window);
   return reinterpret_cast<LRESULT>(&window.seatPictures[SeatPictureSet(seat)]);
 }
 

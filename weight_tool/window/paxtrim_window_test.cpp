@@ -9,7 +9,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <optional>
+#include <ostream>
 #include <thread>
 
 #include "form_texts.h"
@@ -83,6 +85,25 @@ std::string Resource(HMODULE module, LPCSTR type, int id) {
                      SizeofResource(module, found));
 }
 
+// What a PNG file's header says: its first chunk, IHDR, right after the signature.
+struct PngHeader {
+  int width, height, bitDepth, colourType;
+  bool operator==(const PngHeader& o) const {
+    return width == o.width && height == o.height && bitDepth == o.bitDepth && colourType == o.colourType;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const PngHeader& h) {
+  return out << h.width << " x " << h.height << ", " << h.bitDepth << " bits, colour type " << h.colourType;
+}
+
+PngHeader PngHeaderOf(const std::string& file) {
+  if (file.size() < 33 || file.compare(0, 16, std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16)) != 0) return {};
+  const auto byte = [&file](std::size_t i) { return static_cast<unsigned char>(file[i]); };
+  const auto big = [&byte](std::size_t at) { return byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3); };
+  return {big(16), big(20), byte(24), byte(25)};
+}
+
 TEST(Program, CarriesItsManifestVersionIconAndPictures) {
   HMODULE program = LoadLibraryExA(ProgramPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   ASSERT_TRUE(program);
@@ -98,27 +119,22 @@ TEST(Program, CarriesItsManifestVersionIconAndPictures) {
   HICON icon = static_cast<HICON>(LoadImageA(program, MAKEINTRESOURCEA(IDI_PAXTRIM), IMAGE_ICON, 32, 32, 0));
   EXPECT_TRUE(icon);
   DestroyIcon(icon);
+  // At 100 %, a PNG file each: 8-bit RGB (colour type 2), the grayed seat 4-bit with a colour table (3).
   const struct {
     int id;
-    int width, height, bits;
+    PngHeader header;
   } pictures[] = {
-      {IDB_BANNER, 500, 71, 24},           {IDB_CABIN, 498, 203, 24},
-      {IDB_SEAT_P1_UNCHECKED, 30, 23, 24}, {IDB_SEAT_TOP_CHECKED, 30, 23, 24},
-      {IDB_SEAT_GRAYED, 19, 14, 4},
+      {IDB_BANNER, {500, 71, 8, 2}},           {IDB_CABIN, {498, 203, 8, 2}},
+      {IDB_SEAT_P1_UNCHECKED, {30, 23, 8, 2}}, {IDB_SEAT_TOP_CHECKED, {30, 23, 8, 2}},
+      {IDB_SEAT_GRAYED, {19, 14, 4, 3}},
   };
   for (const auto& picture : pictures) {
-    const std::string bitmap = Resource(program, MAKEINTRESOURCEA(2), picture.id);  // RT_BITMAP
-    ASSERT_GE(bitmap.size(), sizeof(BITMAPINFOHEADER)) << picture.id;
-    BITMAPINFOHEADER header;
-    std::memcpy(&header, bitmap.data(), sizeof header);
-    EXPECT_EQ(header.biWidth, picture.width) << picture.id;
-    EXPECT_EQ(header.biHeight, picture.height) << picture.id;
-    EXPECT_EQ(header.biBitCount, picture.bits) << picture.id;
+    EXPECT_EQ(PngHeaderOf(Resource(program, MAKEINTRESOURCEA(10), picture.id)), picture.header) << picture.id;  // RT_RCDATA
   }
   FreeLibrary(program);
 }
 
-// Per-monitor aware, with the pictures of each scale (width and height lead a packed picture) and an icon
+// Per-monitor aware, with the pictures of each scale and an icon
 // of five sizes.
 TEST(Program, DeclaresItsDisplayScaleAwarenessAndCarriesEachScalesPictures) {
   HMODULE program = LoadLibraryExA(ProgramPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
@@ -131,16 +147,15 @@ TEST(Program, DeclaresItsDisplayScaleAwarenessAndCarriesEachScalesPictures) {
     int width, height;
   } pictures[] = {{IDB_BANNER, 500, 71}, {IDB_CABIN, 498, 203}, {IDB_SEAT_P1_CHECKED, 30, 23},
                   {IDB_SEAT_TOP_UNCHECKED, 30, 23}};
-  for (int set = 1; set <= 3; ++set) {
-    const int dpi = set == 3 ? 192 : 96 + 24 * set;
+  for (int set = 1; set < static_cast<int>(std::size(layout::kPictureDpis)); ++set) {
+    const int dpi = layout::kPictureDpis[set];
     for (const auto& picture : pictures) {
-      const std::string packed = Resource(program, MAKEINTRESOURCEA(10), picture.id + IDB_SET_STEP * set);  // RT_RCDATA
-      ASSERT_GE(packed.size(), 4u) << picture.id << " at " << dpi;
-      const auto byte = [&packed](int i) { return static_cast<unsigned char>(packed[static_cast<std::size_t>(i)]); };
-      EXPECT_EQ(byte(0) | byte(1) << 8, MulDiv(picture.width, dpi, 96)) << picture.id << " at " << dpi;
-      EXPECT_EQ(byte(2) | byte(3) << 8, MulDiv(picture.height, dpi, 96)) << picture.id << " at " << dpi;
+      const PngHeader header = PngHeaderOf(Resource(program, MAKEINTRESOURCEA(10), picture.id + IDB_SET_STEP * set));
+      EXPECT_EQ(header, (PngHeader{MulDiv(picture.width, dpi, 96), MulDiv(picture.height, dpi, 96), 8, 2}))
+          << picture.id << " at " << dpi;
     }
   }
+  EXPECT_EQ(Resource(program, MAKEINTRESOURCEA(10), IDB_SEAT_GRAYED + IDB_SET_STEP), "");
   const std::string group = Resource(program, MAKEINTRESOURCEA(14), IDI_PAXTRIM);  // RT_GROUP_ICON
   ASSERT_GE(group.size(), 6u);
   EXPECT_EQ(static_cast<unsigned char>(group[4]), 5);
@@ -422,15 +437,14 @@ TEST(Window, LabelsOnTheCabinRedrawCleanlyWhenTheirTextShrinks) {
 
   // Where "400 lbs" ended, the cabin picture shows again.
   const RECT uncovered = {narrow.right, wide.top, wide.right, wide.bottom};
-  HBITMAP cabin = session.Picture(IDB_CABIN);
-  ASSERT_TRUE(cabin);
+  const paxtrim::Picture cabin = session.Picture(IDB_CABIN);
+  ASSERT_EQ(cabin.width, layout::kCabinPictureWidth);
   RECT inCabin = uncovered;
   OffsetRect(&inCabin, -layout::kCabinPictureOrigin.x, -(73 + layout::kCabinPictureOrigin.y));
   EXPECT_EQ(session.Pixels(uncovered), PicturePixels(cabin, inCabin));
   // And the label's own text is drawn in white.
   const std::vector<COLORREF> label = session.Pixels(narrow);
   EXPECT_NE(std::find(label.begin(), label.end(), RGB(255, 255, 255)), label.end());
-  DeleteObject(cabin);
 }
 
 // A window of the test's own, to switch to.

@@ -3,17 +3,13 @@
 #include <optional>
 
 #include "display_scale.h"
-#include "packed_picture.h"
+#include "png_picture.h"
 #include "resource_ids.h"
 
 namespace paxtrim::window {
 namespace {
 
 constexpr int kSetCount = sizeof layout::kPictureDpis / sizeof layout::kPictureDpis[0];
-
-HBITMAP LoadBitmapResource(HINSTANCE instance, int id) {
-  return static_cast<HBITMAP>(LoadImageA(instance, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-}
 
 BITMAPINFO TopDown32(int width, int height) {
   BITMAPINFO info = {};
@@ -47,26 +43,17 @@ Picture PictureOf(HBITMAP bitmap) {
   return picture;
 }
 
-std::optional<Picture> LoadPacked(HINSTANCE instance, int id) {
-  HRSRC found = FindResourceA(instance, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(10));  // RT_RCDATA
+// Set k's picture, decoded from its PNG resource; nothing where the set lacks it.
+std::optional<Picture> LoadSet(HINSTANCE instance, int id, int set) {
+  HRSRC found = FindResourceA(instance, MAKEINTRESOURCEA(id + IDB_SET_STEP * set), MAKEINTRESOURCEA(10));  // RT_RCDATA
   if (!found) return std::nullopt;
   const auto* data = static_cast<const std::uint8_t*>(LockResource(LoadResource(instance, found)));
-  return UnpackPicture(data, SizeofResource(instance, found));
-}
-
-std::optional<Picture> LoadSet(HINSTANCE instance, int id, int set) {
-  if (set > 0) return LoadPacked(instance, id + IDB_SET_STEP * set);
-  HBITMAP bitmap = LoadBitmapResource(instance, id);
-  if (!bitmap) return std::nullopt;
-  Picture picture = PictureOf(bitmap);
-  DeleteObject(bitmap);
-  return picture;
+  return DecodePng(data, SizeofResource(instance, found));
 }
 
 }  // namespace
 
 HBITMAP LoadPictureForDpi(HINSTANCE instance, const PictureRequest& request, int dpi) {
-  if (dpi == layout::kPictureDpis[0]) return LoadBitmapResource(instance, request.id);
   const SIZE size = Scaled(request.size96, dpi);
   // The set drawn for this scale, else the smallest larger one, else the largest there is.
   std::optional<Picture> picture;

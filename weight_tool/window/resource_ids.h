@@ -14,8 +14,9 @@
 #define IDB_SEAT_TOP_UNCHECKED 116
 #define IDB_SEAT_TOP_CHECKED 117
 #define IDB_SEAT_GRAYED 118
-// The same pictures drawn for 125, 150 and 200 %: the 100 % number plus 1000, 2000 and 3000,
-// run-length packed (RCDATA). The grayed picture, never shown, exists at 100 % only.
+// The pictures are PNG files (RCDATA). Those drawn for the next scales of layout::kPictureDpis
+// are the 100 % number plus 1000, 2000 and so on. The grayed picture, never shown, exists at
+// 100 % only.
 #define IDB_SET_STEP 1000
 
 // Child window ids.

@@ -4,12 +4,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO_FILE_NAME_CHECKS
 #include <stb_image_write.h>
 
+#include "png_picture.h"
 #include "wide_text.h"
 
 namespace paxtrim::window_test {
@@ -267,20 +269,25 @@ LRESULT Session::SendWithData(UINT message, WPARAM wParam, void* data, std::size
   return result;
 }
 
-HBITMAP Session::Picture(int id) const {
+paxtrim::Picture Session::Picture(int id) const {
   HMODULE program = LoadLibraryExA((ProgramFolder() + "paxtrim.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-  return static_cast<HBITMAP>(LoadImageA(program, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  HRSRC found = program ? FindResourceA(program, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(10)) : nullptr;  // RT_RCDATA
+  const std::optional<paxtrim::Picture> picture =
+      found ? paxtrim::DecodePng(static_cast<const std::uint8_t*>(LockResource(LoadResource(program, found))),
+                                 SizeofResource(program, found))
+            : std::nullopt;
+  if (program) FreeLibrary(program);
+  return picture ? *picture : paxtrim::Picture{};
 }
 
-std::vector<COLORREF> PicturePixels(HBITMAP picture, const RECT& area) {
+std::vector<COLORREF> PicturePixels(const paxtrim::Picture& picture, const RECT& area) {
   std::vector<COLORREF> pixels;
-  HDC memory = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(memory, picture);
   for (int y = area.top; y < area.bottom; ++y) {
-    for (int x = area.left; x < area.right; ++x) pixels.push_back(GetPixel(memory, x, y));
+    for (int x = area.left; x < area.right; ++x) {
+      const std::uint32_t p = picture.at(x, y);
+      pixels.push_back(RGB(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF));
+    }
   }
-  SelectObject(memory, old);
-  DeleteDC(memory);
   return pixels;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "picture.h"
+
 namespace paxtrim::window_test {
 
 // Handles the messages sent to this thread's windows.
@@ -52,8 +54,8 @@ class Session {
   void Screenshot(const std::string& name) const;
   // The screen's pixels of a rectangle of the window's client area, row by row.
   std::vector<COLORREF> Pixels(const RECT& area) const;
-  // A picture from paxtrim.exe's resources.
-  HBITMAP Picture(int id) const;
+  // A picture from paxtrim.exe's resources, its 100 % PNG file decoded; empty where there is none.
+  paxtrim::Picture Picture(int id) const;
 
   // Sends the window a message whose lParam points at size bytes of data, which the program may
   // change; they are read back into data.
@@ -98,7 +100,7 @@ struct MessageBoxContents {
 MessageBoxContents ReadMessageBox(HWND box);
 
 // Pixels of a rectangle of a picture, row by row.
-std::vector<COLORREF> PicturePixels(HBITMAP picture, const RECT& area);
+std::vector<COLORREF> PicturePixels(const paxtrim::Picture& picture, const RECT& area);
 
 // Files, by Windows path in UTF-8.
 std::string ReadFile(const std::string& path);
