@@ -216,7 +216,7 @@ void PaintBackground(MainWindow& window, HDC dc) {
 
 // What a label over the cabin lies on, which it draws under its text: the picture, and the part
 // of any seat below it.
-void PaintUnderLabel(const MainWindow& window, HDC dc) {
+void PaintUnderLabel(MainWindow& window, HDC dc) {
   PaintBackground(window, dc);
   RECT area;
   if (GetClipBox(dc, &area) == NULLREGION) return;
