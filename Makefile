@@ -34,10 +34,12 @@ test-native: native
 test-windows: windows wineprefix
 	ctest --test-dir $(WINDOWS) --output-on-failure -j $(JOBS)
 
-# The two builds, their tests and the package's checks side by side: the Wine tests wait on
-# their servers more than they work. Each part's output shows whole when the part ends.
+# The Windows build first, then its tests and the package's checks beside the native build: the
+# Wine tests wait on their servers more than they work, and the two builds at once would only
+# share the processors. Each part's output shows whole when the part ends.
 test:
-	@$(MAKE) --no-print-directory -j4 --keep-going --output-sync=target test-native test-windows test-dist
+	@$(MAKE) --no-print-directory -j2 --output-sync=target windows wineprefix
+	@$(MAKE) --no-print-directory -j3 --keep-going --output-sync=target test-native test-windows test-dist
 
 # The shared prefix and the template that every other prefix is copied from.
 wineprefix: bootstrap
