@@ -12,7 +12,7 @@ export WINEPREFIX       ?= $(abspath $(BUILD))/wineprefix
 export WINEDEBUG        ?= -all
 export WINEDLLOVERRIDES ?= mscoree,mshtml=
 
-.PHONY: all run test bootstrap native windows test-native test-windows test-dist dist fuzz fuzz-platform bench pictures clean
+.PHONY: all run test bootstrap native windows wineprefix test-native test-windows test-dist dist fuzz fuzz-platform bench pictures clean
 
 all: native windows
 
@@ -34,11 +34,19 @@ windows: bootstrap
 test-native: native
 	ctest --test-dir $(NATIVE) --output-on-failure -j $(JOBS)
 
-test-windows: windows
-	@tools/wine-prefix
+test-windows: windows wineprefix
 	ctest --test-dir $(WINDOWS) --output-on-failure -j $(JOBS)
 
-test: test-native test-windows test-dist
+# The Windows build first, then its tests and the package's checks beside the native build: the
+# Wine tests wait on their servers more than they work, and the two builds at once would only
+# share the processors. Each part's output shows whole when the part ends.
+test:
+	@$(MAKE) --no-print-directory -j2 --output-sync=target windows wineprefix
+	@$(MAKE) --no-print-directory -j3 --keep-going --output-sync=target test-native test-windows test-dist
+
+# The shared prefix and the template that every other prefix is copied from.
+wineprefix: bootstrap
+	@tools/wine-prefix
 
 # The package as it is installed, and its zip.
 dist: windows
@@ -65,8 +73,7 @@ fuzz: bootstrap
 	@echo "Fuzzed for $(FUZZ_SECONDS) s; new inputs in $(BUILD)/fuzz/corpus, any crash in $(BUILD)/fuzz/crash-*"
 
 # Generated Aircraft.cfg files read and saved by us and read by the platform's reader under Wine.
-fuzz-platform: windows
-	@tools/wine-prefix
+fuzz-platform: windows wineprefix
 	PAXTRIM_PLATFORM_FUZZ_SECONDS=$(FUZZ_SECONDS) wine $(WINDOWS)/weight_tool/platform_reader_test.exe \
 	  --gtest_filter=PlatformReader.Fuzz*
 

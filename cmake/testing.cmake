@@ -13,6 +13,12 @@ else()
   include(GoogleTest)
 endif()
 
+# paxtrim_add_wine_test(name program arguments...): a CTest entry running a Windows program under
+# Wine in a Wine prefix and server of its own.
+function(paxtrim_add_wine_test name program)
+  add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tools/wine-test ${name} $<TARGET_FILE:${program}> ${ARGN})
+endfunction()
+
 # paxtrim_add_test(name SOURCES... LIBS...): one test program, run natively (each case its own
 # CTest entry) or under Wine (the whole program in one process); either way also run whole in
 # shuffled order three times, so that no test can lean on another having run before it.
@@ -21,9 +27,10 @@ function(paxtrim_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
   if(CMAKE_CROSSCOMPILING)
-    add_test(NAME ${name} COMMAND ${name})
+    paxtrim_add_wine_test(${name} ${name})
+    paxtrim_add_wine_test(${name}_shuffled ${name} --gtest_shuffle --gtest_repeat=3)
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30)
+    add_test(NAME ${name}_shuffled COMMAND ${name} --gtest_shuffle --gtest_repeat=3)
   endif()
-  add_test(NAME ${name}_shuffled COMMAND ${name} --gtest_shuffle --gtest_repeat=3)
 endfunction()

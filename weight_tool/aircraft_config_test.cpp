@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include "config_file_probe.h"
 #include "test_folder.h"
@@ -166,11 +168,16 @@ TEST(LoadStationWeights, ReadsTheToolSection) {
 }
 
 TEST(SaveStationWeights, KeepsEveryByteOfHugeAndUtf16Files) {
-  std::string filler;
-  while (filler.size() < 100u << 20) filler += "[fltsim.x]\r\ntitle = Halvard H-4 livery\r\nsim = Halvard_H4\r\n\r\n";
+  // Livery sections over more than two of the 16 MiB pieces a file is read and written in.
+  const std::string livery = "[fltsim.x]\r\ntitle = Halvard H-4 livery\r\nsim = Halvard_H4\r\n\r\n";
+  const std::string tool = "[ORVEX Weight Tool]\r\npweight1=170\r\n";
+  std::string huge;
+  huge.reserve((40u << 20) + livery.size() + tool.size());
+  while (huge.size() < 40u << 20) huge += livery;
+  huge += tool;
   const std::string longLine = "description = " + std::string(1u << 20, 'x') + "\r\n";
   const std::string cases[] = {
-      filler + "[ORVEX Weight Tool]\r\npweight1=170\r\n",
+      std::move(huge),
       "[ORVEX Weight Tool]\r\n" + longLine + "pweight1=170\r\n",
       "\xFF\xFE[\0O\0R\0V\0E\0X\0 \0W\0e\0i\0g\0h\0t\0 \0T\0o\0o\0l\0]\0\r\0\n\0"
       "p\0w\0e\0i\0g\0h\0t\0001\0=\0001\0007\0000\0\r\0\n\0"s,
