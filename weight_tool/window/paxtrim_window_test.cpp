@@ -474,7 +474,11 @@ TEST(Window, SwitchingAwayAndBackKeepsChangesAndReadsNothing) {
   const std::string passengers = session.Text(IDC_ANZPGES);
   HWND nose = session.Control(Slider(kNose));
   ClickCentre(nose);  // the track right of the thumb
-  ASSERT_TRUE(WaitFor([&] { return session.SliderPosition(kNose) == 1; }));
+  ASSERT_TRUE(WaitFor([&] { return session.SliderPosition(kNose) >= 1; }));
+  // On a loaded machine the track click may repeat before the button is seen up: take the state
+  // once the slider has come to rest.
+  session.Settle();
+  const int nosePosition = session.SliderPosition(kNose);
   const std::string total = session.Text(IDC_ANZTOTALW);
   WriteFile(ConfigIn(folder), ToolSection("pweight1=0\r\npweight3=190\r\n"));
 
@@ -487,6 +491,7 @@ TEST(Window, SwitchingAwayAndBackKeepsChangesAndReadsNothing) {
   EXPECT_TRUE(session.Checked(1));
   EXPECT_FALSE(session.Checked(2));
   EXPECT_EQ(session.Text(IDC_ANZPGES), passengers);
+  EXPECT_EQ(session.SliderPosition(kNose), nosePosition);
   EXPECT_EQ(session.Text(IDC_ANZTOTALW), total);
   EXPECT_EQ(session.Focus(), nose);
 
