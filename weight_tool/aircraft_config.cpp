@@ -24,6 +24,7 @@ std::string ConfigPath(const std::string& workingDirectory) {
 StationWeights LoadStationWeights(const std::string& path) {
   StationWeights weights{};
   try {
+    RecoverConfigFile(path);
     ConfigFileContents contents = ReadConfigFile(path);
     const IniFile ini(std::move(contents.bytes));  // empty unless read
     for (int i = 0; i < kStationCount; ++i) weights[i] = ini.ReadInteger(texts::kToolSection, WeightKey(i), 0);
@@ -36,6 +37,7 @@ StationWeights LoadStationWeights(const std::string& path) {
 namespace {
 
 bool TrySave(const std::string& path, const StationWeights& weights, const StationTails& tails) {
+  RecoverConfigFile(path);
   ConfigFileContents contents = ReadConfigFile(path);
   // A file that exists but cannot be read cannot be kept intact.
   if (contents.status == ConfigFileContents::Status::kUnreadable) return false;
