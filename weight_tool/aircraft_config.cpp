@@ -15,6 +15,9 @@ std::string WeightKey(int station) { return "pweight" + std::to_string(station +
 ConfigWriteError::ConfigWriteError(const std::string& path)
     : std::runtime_error(texts::kWriteErrorPrefix + path) {}
 
+ConfigWriteError::ConfigWriteError(const std::string& path, const std::string& saveFile)
+    : std::runtime_error(texts::kMoveErrorPrefix + saveFile + texts::kMoveErrorMiddle + path) {}
+
 // At a drive root the directory already ends with a backslash; the doubled one is harmless.
 std::string ConfigPath(const std::string& workingDirectory) {
   return workingDirectory + "\\" + texts::kConfigFileName;
@@ -60,7 +63,10 @@ void SaveStationWeights(const std::string& path, const StationWeights& weights, 
   } catch (const std::exception&) {
     saved = false;
   }
-  if (!saved) throw ConfigWriteError(path);
+  if (saved) return;
+  const std::string stranded = StrandedSaveFile(path);
+  if (!stranded.empty()) throw ConfigWriteError(path, stranded);
+  throw ConfigWriteError(path);
 }
 
 }  // namespace paxtrim

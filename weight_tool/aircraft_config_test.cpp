@@ -445,7 +445,14 @@ TEST(SaveStationWeights, LeavesASaveFileThatAnotherSaveHolds) {
       SaveInProgress other(folder.File(kSaveFile));
       ASSERT_TRUE(other.Held());
       EXPECT_EQ(LoadStationWeights(path), StationWeights{});
-      EXPECT_THROW(SaveStationWeights(path, SomeWeights(), Tails()), ConfigWriteError);
+      try {
+        SaveStationWeights(path, SomeWeights(), Tails());
+        ADD_FAILURE() << "saved";
+      } catch (const ConfigWriteError& e) {
+        // Where the file is missing, the error says where the last save is.
+        EXPECT_EQ(std::string(e.what()), targetExists ? "Unable to write to " + path
+                                                      : "Unable to move " + path + ".paxtrim-save to " + path);
+      }
     }
     EXPECT_EQ(folder.Read(kSaveFile), partial);
     EXPECT_EQ(fs::exists(folder.File()), targetExists);

@@ -29,6 +29,9 @@ bool ReplaceConfigFile(const std::string& path, const std::vector<std::string_vi
 // died between the old file leaving its name and the new one taking it.
 void RecoverConfigFile(const std::string& path);
 
+// The path of a save file that sits beside the target while the target is missing; empty if none.
+std::string StrandedSaveFile(const std::string& path);
+
 inline constexpr char kSaveFileSuffix[] = ".paxtrim-save";
 
 // Hands the pieces to `write` with the small ones joined, so that a save makes few writes.

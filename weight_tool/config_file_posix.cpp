@@ -158,6 +158,15 @@ bool ReplaceConfigFile(const std::string& windowsPath, const std::vector<std::st
   return true;
 }
 
+std::string StrandedSaveFile(const std::string& windowsPath) {
+  std::string target = NativePath(windowsPath);
+  struct stat st;
+  if (!FollowLinks(target) || lstat(target.c_str(), &st) == 0 || errno != ENOENT ||
+      lstat((target + kSaveFileSuffix).c_str(), &st) != 0)
+    return {};
+  return windowsPath + kSaveFileSuffix;
+}
+
 void RecoverConfigFile(const std::string& windowsPath) {
   std::string target = NativePath(windowsPath);
   struct stat st;

@@ -246,6 +246,12 @@ void RecoverConfigFile(const std::string& path) {
   CloseHandle(h);
 }
 
+std::string StrandedSaveFile(const std::string& path) {
+  const std::wstring file = FullPath(WideFromUtf8(path));
+  if (Exists(file) || !Exists(file + WideFromUtf8(kSaveFileSuffix))) return {};
+  return path + kSaveFileSuffix;
+}
+
 // The save file is held shut to every other opener from its making until it has the target's
 // name, and the lock keeps a second save of this machine out until the file is whole in place.
 bool ReplaceConfigFile(const std::string& path, const std::vector<std::string_view>& pieces) {

@@ -6,6 +6,9 @@ namespace paxtrim::texts {
 inline constexpr char kWindowCaption[] = "ORVEX WEIGHT TOOL - Halvard H-4";
 inline constexpr char kFinishMessage[] = "Updating Aircraft Configuration File Finished!";
 inline constexpr char kWriteErrorPrefix[] = "Unable to write to ";
+// A save file left beside a missing Aircraft.cfg holds the last save: said where it is.
+inline constexpr char kMoveErrorPrefix[] = "Unable to move ";
+inline constexpr char kMoveErrorMiddle[] = " to ";
 inline constexpr char kConfigFileName[] = "Aircraft.cfg";
 inline constexpr char kToolSection[] = "ORVEX Weight Tool";
 inline constexpr char kStationSection[] = "weight_and_balance";

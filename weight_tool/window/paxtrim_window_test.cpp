@@ -648,6 +648,34 @@ TEST(Save, AtStartASaveFileWhoseFileIsMissingTakesItsPlace) {
   EXPECT_EQ(Entries(folder), kJustTheFile);
 }
 
+// The save file is the only copy of the last save: a refused save says where it is.
+TEST(Save, ASaveFileThatCannotBeMovedIntoPlaceIsNamedAndKept) {
+  const std::string folder = FreshFolder("save_file_held");
+  const std::string path = ConfigIn(folder);
+  const std::string complete = "[fltsim.0]\r\ntitle=Halvard H-4\r\n";
+  WriteFile(path + ".paxtrim-save", complete);
+  HANDLE reader = CreateFileA((path + ".paxtrim-save").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+  Session session(folder);
+  EXPECT_EQ(session.Text(IDC_ANZPGES), "0 lbs = 0 kg");
+  PressKey(VK_RETURN);
+  HWND box = session.WaitForMessageBox();
+  ASSERT_TRUE(box);
+  const MessageBoxContents error = ReadMessageBox(box);
+  EXPECT_EQ(error.text, "Unable to move " + path + ".paxtrim-save to " + path + ".");
+  EXPECT_TRUE(error.icon);
+  session.Screenshot("save_file_held_error");
+  PressKey(VK_RETURN);
+  ASSERT_TRUE(WaitFor([&] { return !session.MessageBox(); }));
+  CloseHandle(reader);
+  EXPECT_EQ(Entries(folder), std::vector<std::string>{"Aircraft.cfg.paxtrim-save"});
+  EXPECT_EQ(ReadFile(path + ".paxtrim-save"), complete);
+  PressKey(VK_RETURN);
+  ConfirmFinish(session);
+  EXPECT_EQ(ReadFile(path).rfind(complete, 0), 0u);
+  EXPECT_EQ(Entries(folder), kJustTheFile);
+}
+
 // Under Wine the host's file system tells the two names apart; the loaded one is saved.
 TEST(Save, ReplacesTheLoadedFileByItsExactNameBesideOneOfAnotherCase) {
   const std::string folder = FreshFolder("two_cases");
