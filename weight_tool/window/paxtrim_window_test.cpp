@@ -602,6 +602,14 @@ TEST(ReadOnly, FailedSaveShowsTheErrorAndKeepsTheWindowThenSavesOnceWritable) {
 }
 
 
+// The nose slider one step right with the arrow key, then Enter and the finish message.
+void MoveNoseAndSave(Session& session) {
+  PressKey(VK_RIGHT);
+  ASSERT_TRUE(WaitFor([&] { return session.SliderPosition(kNose) == 1; }));
+  PressKey(VK_RETURN);
+  ConfirmFinish(session);
+}
+
 // The names in a folder, sorted.
 std::vector<std::string> Entries(const std::string& folder) {
   std::vector<std::string> names;
@@ -687,10 +695,7 @@ TEST(Save, ReplacesTheLoadedFileByItsExactNameBesideOneOfAnotherCase) {
   ASSERT_EQ(Entries(folder), (std::vector<std::string>{"Aircraft.cfg", "aircraft.cfg"}));
   Session session(folder);
   EXPECT_EQ(session.Text(IDC_ANZPGES), "170 lbs = 77 kg");
-  PressKey(VK_RIGHT);
-  ASSERT_TRUE(WaitFor([&] { return session.SliderPosition(kNose) == 1; }));
-  PressKey(VK_RETURN);
-  ConfirmFinish(session);
+  MoveNoseAndSave(session);
   EXPECT_EQ(Entries(folder), (std::vector<std::string>{"Aircraft.cfg", "aircraft.cfg"}));
   EXPECT_THAT(ReadFile(ConfigIn(folder)), HasSubstr("pweight13=1"));
   ASSERT_TRUE(HostShell("cp '" + Host(folder) + "/aircraft.cfg' '" + Host(folder + "\\copy") + "'"));
@@ -708,10 +713,7 @@ TEST(Save, WorksInAFolderWhosePathPassesMaxPath) {
   WriteFile(ConfigIn(folder), ToolSection("pweight1=170\r\n"));
   Session session(folder);
   EXPECT_EQ(session.Text(IDC_ANZPGES), "170 lbs = 77 kg");
-  PressKey(VK_RIGHT);
-  ASSERT_TRUE(WaitFor([&] { return session.SliderPosition(kNose) == 1; }));
-  PressKey(VK_RETURN);
-  ConfirmFinish(session);
+  MoveNoseAndSave(session);
   EXPECT_THAT(ReadFile(ConfigIn(folder)), HasSubstr("pweight13=1"));
   EXPECT_EQ(Entries(folder), kJustTheFile);
 }
@@ -727,10 +729,7 @@ TEST(Save, KeepsTheHostModeAndOwnerOfTheFile) {
     const std::string before = HostStat(ConfigIn(folder));
     ASSERT_EQ(before.rfind(std::string(mode) + " ", 0), 0u) << before;
     Session session(folder);
-    PressKey(VK_RIGHT);
-    ASSERT_TRUE(WaitFor([&] { return session.SliderPosition(kNose) == 1; }));
-    PressKey(VK_RETURN);
-    ConfirmFinish(session);
+    MoveNoseAndSave(session);
     EXPECT_THAT(ReadFile(ConfigIn(folder)), HasSubstr("pweight13=1"));
     EXPECT_EQ(HostStat(ConfigIn(folder)), before);
     EXPECT_EQ(Entries(folder), kJustTheFile);
