@@ -203,6 +203,11 @@ TEST(SaveStationWeights, CleansUpAfterASaveThatDied) {
   const std::string stray = std::string("Aircraft.cfg") + ".paxtrim-save";
   folder.Write(std::string(100000, 'x'), stray);
   MakeReadOnly(folder.File(stray));
+#ifdef _WIN32
+  // The second name of the old file, as a save that died right after making it leaves it.
+  ASSERT_TRUE(CreateHardLinkW(folder.File("Aircraft.cfg.paxtrim-keep").wstring().c_str(),
+                              folder.File().wstring().c_str(), nullptr));
+#endif
   SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails());
   EXPECT_EQ(folder.EntryCount(), 1);
   EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())), SomeWeights());
