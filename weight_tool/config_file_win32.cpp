@@ -91,8 +91,9 @@ bool Exists(const std::wstring& path) {
   return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES || GetLastError() != ERROR_FILE_NOT_FOUND;
 }
 
-// One save of a file at a time among the programs of this machine: held from before the save file
-// is made until the file is in place, and freed by the system if its holder dies.
+// One save of a file at a time among the programs of this session (Wine's global names are not
+// always there): held from before the save file is made until the file is in place, and freed by
+// the system if its holder dies. Saves of other sessions meet the save file's sharing instead.
 class SaveLock {
  public:
   explicit SaveLock(const std::wstring& path) {
@@ -101,7 +102,7 @@ class SaveLock {
     std::uint64_t hash = 14695981039346656037ull;
     for (const wchar_t c : upper) hash = (hash ^ static_cast<std::uint16_t>(c)) * 1099511628211ull;
     wchar_t name[64];
-    wsprintfW(name, L"Global\\paxtrim-save-%08lx%08lx", static_cast<unsigned long>(hash >> 32),
+    wsprintfW(name, L"Local\\paxtrim-save-%08lx%08lx", static_cast<unsigned long>(hash >> 32),
               static_cast<unsigned long>(hash));
     mutex_ = CreateMutexW(nullptr, FALSE, name);
     const DWORD wait = mutex_ ? WaitForSingleObject(mutex_, 0) : WAIT_FAILED;
@@ -159,7 +160,9 @@ bool ResolveTarget(const std::wstring& path, Target& target) {
 
 ConfigFileContents ReadConfigFile(const std::string& path) {
   ConfigFileContents contents;
-  HANDLE h = CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+  // Read by the same name as it is saved: a path the read could not take would read as no file,
+  // and the save would then write over it.
+  HANDLE h = CreateFileW(FullPath(WideFromUtf8(path)).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
