@@ -269,11 +269,10 @@ bool ReplaceConfigFile(const std::string& path, const std::vector<std::string_vi
   // Beside a target that was missing, a save file is the only copy of the last save.
   if (target.existed || !Exists(save)) {
     SetFileAttributesW(save.c_str(), FILE_ATTRIBUTE_NORMAL);  // one left by a save that died
-    // Emptied only once it is ours: Wine truncates before it checks the sharing.
-    h = CreateFileW(save.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+    h = CreateFileW(save.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
                     FILE_ATTRIBUTE_NORMAL, nullptr);
   }
-  bool ok = h != INVALID_HANDLE_VALUE && SetEndOfFile(h) && WritePieces(h, pieces);
+  bool ok = h != INVALID_HANDLE_VALUE && WritePieces(h, pieces);
   bool linked = false;
   if (ok && target.existed) {
     // A target another program holds without letting it be renamed is refused here, before a
