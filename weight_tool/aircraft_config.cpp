@@ -16,15 +16,33 @@ std::string WeightKey(int station) { return "pweight" + std::to_string(station +
 ConfigWriteError::ConfigWriteError(const std::string& path)
     : std::runtime_error(texts::kWriteErrorPrefix + path) {}
 
+ConfigWriteError::ConfigWriteError(const std::string& path, const std::string& saveFile)
+    : std::runtime_error(texts::kMoveErrorPrefix + saveFile + texts::kMoveErrorMiddle + path) {}
+
 // At a drive root the directory already ends with a backslash; the doubled one is harmless.
 std::string ConfigPath(const std::string& workingDirectory) {
   return workingDirectory + "\\" + texts::kConfigFileName;
 }
 
+namespace {
+
+// A save file left where its file is missing is that file's newest whole copy: put back first,
+// so that the file is found where it belongs.
+void RecoverQuietly(const std::string& path) {
+  try {
+    RecoverConfigFile(path);
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
+
 std::string FindConfigPath(const std::string& workingDirectory, const std::string& programDirectory) {
   const std::string working = ConfigPath(workingDirectory);
+  RecoverQuietly(working);
   if (ConfigFileExists(working) || programDirectory.empty()) return working;
   const std::string beside = ConfigPath(programDirectory);
+  RecoverQuietly(beside);
   return ConfigFileExists(beside) ? beside : working;
 }
 
@@ -50,6 +68,7 @@ ConfigFileContents ReadWhenFree(const std::string& path) {
 StationWeightsRead ReadStationWeights(const std::string& path) {
   StationWeightsRead read;
   try {
+    RecoverConfigFile(path);
     ConfigFileContents contents = ReadWhenFree(path);
     read.status = contents.status;
     const IniFile ini(std::move(contents.bytes));  // empty unless read
@@ -66,6 +85,7 @@ StationWeights LoadStationWeights(const std::string& path) { return ReadStationW
 namespace {
 
 bool TrySave(const std::string& path, const StationWeights& weights, const StationTails& tails) {
+  RecoverConfigFile(path);
   // The aircraft's file is edited, never made: a new one would be no aircraft's.
   if (!ConfigFileExists(path)) return false;
   ConfigFileContents contents = ReadWhenFree(path);
@@ -90,7 +110,10 @@ void SaveStationWeights(const std::string& path, const StationWeights& weights, 
   } catch (const std::exception&) {
     saved = false;
   }
-  if (!saved) throw ConfigWriteError(path);
+  if (saved) return;
+  const std::string stranded = StrandedSaveFile(path);
+  if (!stranded.empty()) throw ConfigWriteError(path, stranded);
+  throw ConfigWriteError(path);
 }
 
 }  // namespace paxtrim

@@ -13,6 +13,8 @@ namespace paxtrim {
 class ConfigWriteError : public std::runtime_error {
  public:
   explicit ConfigWriteError(const std::string& path);
+  // The save file that could not be put in the file's place.
+  ConfigWriteError(const std::string& path, const std::string& saveFile);
 };
 
 std::string ConfigPath(const std::string& workingDirectory);

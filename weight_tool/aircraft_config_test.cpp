@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "config_file_probe.h"
 #include "test_folder.h"
@@ -14,7 +17,10 @@
 #include <windows.h>
 #include <sddl.h>
 #else
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace paxtrim {
@@ -229,6 +235,11 @@ TEST(SaveStationWeights, CleansUpAfterASaveThatDied) {
   const std::string stray = std::string("Aircraft.cfg") + ".paxtrim-save";
   folder.Write(std::string(100000, 'x'), stray);
   MakeReadOnly(folder.File(stray));
+#ifdef _WIN32
+  // The second name of the old file, as a save that died right after making it leaves it.
+  ASSERT_TRUE(CreateHardLinkW(folder.File("Aircraft.cfg.paxtrim-keep").wstring().c_str(),
+                              folder.File().wstring().c_str(), nullptr));
+#endif
   SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails());
   EXPECT_EQ(folder.EntryCount(), 1);
   EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())), SomeWeights());
@@ -370,18 +381,215 @@ TEST(ReadStationWeights, WaitsForAFileAnotherProgramHoldsForAMoment) {
     EXPECT_EQ(read.weights[0], c.released ? 170 : 0) << c.how;
   }
 }
-#else
-TEST(SaveStationWeights, KeepsTheFilesModeBits) {
-  TestFolder folder;
-  folder.Write(kOriginal);
-  ASSERT_EQ(chmod(folder.File().c_str(), 0640), 0);
-  SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails());
-  struct stat st;
-  ASSERT_EQ(stat(folder.File().c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+// Another program reading the file, sharing no more than the listed access with others.
+TEST(SaveStationWeights, RefusesAFileAnotherProgramHoldsOpenAndLeavesNothingBeside) {
+  for (const DWORD share : {DWORD{0}, DWORD{FILE_SHARE_READ}, DWORD{FILE_SHARE_READ | FILE_SHARE_WRITE}}) {
+    SCOPED_TRACE(testing::Message() << "share " << share);
+    TestFolder folder;
+    folder.Write(kOriginal);
+    HANDLE reader = CreateFileW(folder.File().wstring().c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    EXPECT_THROW(SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails()), ConfigWriteError);
+    EXPECT_EQ(folder.EntryCount(), 1);
+    CloseHandle(reader);
+    EXPECT_EQ(folder.Read(), kOriginal);
+  }
 }
 
+// A folder of the given length, made whole by the wide calls.
+fs::path LongFolder(const TestFolder& folder, std::size_t length) {
+  std::wstring path = folder.Path().wstring();
+  while (path.size() < length) {
+    path += L"\\" + std::wstring(std::min<std::size_t>(40, length - path.size()), L'd');
+    CreateDirectoryW(path.c_str(), nullptr);
+  }
+  return path;
+}
+#else
+fs::path LongFolder(const TestFolder& folder, std::size_t length) {
+  std::string path = folder.Dir();
+  while (path.size() < length) path += "/" + std::string(std::min<std::size_t>(40, length - path.size()), 'd');
+  fs::create_directories(path);
+  return path;
+}
 #endif
+
+// The host's mode and owner of a file, as its stat gives them ("640 1000 1000").
+std::string HostStat(const fs::path& file) {
+#ifdef _WIN32
+  const fs::path out = fs::temp_directory_path() / ("paxtrim-stat-" + std::to_string(GetCurrentProcessId()));
+  if (!HostShell("stat -c '%a %u %g' '" + HostName(file) + "' > '" + HostName(out) + "'")) return "?";
+  std::string text = TestFolder::ReadFile(out);
+  fs::remove(out);
+  return text.substr(0, text.find('\n'));
+#else
+  struct stat st;
+  if (stat(file.c_str(), &st) != 0) return "?";
+  char text[64];
+  std::snprintf(text, sizeof text, "%o %u %u", static_cast<unsigned>(st.st_mode & 07777),
+                static_cast<unsigned>(st.st_uid), static_cast<unsigned>(st.st_gid));
+  return text;
+#endif
+}
+
+// Sets the host's mode, and an owner other than the saver's where the saver may (as root).
+void SetHostModeAndOwner(const fs::path& file, const char* mode) {
+#ifdef _WIN32
+  ASSERT_TRUE(HostShell("chmod " + std::string(mode) + " '" + HostName(file) + "'; chown 65534:65534 '" +
+                        HostName(file) + "' 2>/dev/null"));
+#else
+  ASSERT_EQ(chmod(file.c_str(), static_cast<mode_t>(std::stoi(mode, nullptr, 8))), 0);
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+  }
+#endif
+}
+
+TEST(SaveStationWeights, KeepsTheFilesHostModeAndOwner) {
+  for (const char* mode : {"600", "640", "644"}) {
+    SCOPED_TRACE(mode);
+    TestFolder folder;
+    folder.Write(kOriginal);
+    SetHostModeAndOwner(folder.File(), mode);
+    const std::string before = HostStat(folder.File());
+    ASSERT_EQ(before.rfind(std::string(mode) + " ", 0), 0u) << before;
+    SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails());
+    EXPECT_EQ(HostStat(folder.File()), before);
+    EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())), SomeWeights());
+    EXPECT_EQ(folder.EntryCount(), 1);
+  }
+}
+
+// Holds a save file as a save in progress does: shut to other savers on Windows, locked here.
+class SaveInProgress {
+ public:
+  explicit SaveInProgress(const fs::path& file) {
+#ifdef _WIN32
+    h_ = CreateFileW(file.wstring().c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
+    held_ = h_ != INVALID_HANDLE_VALUE;
+#else
+    fd_ = open(file.c_str(), O_RDWR | O_CLOEXEC);
+    held_ = fd_ >= 0 && flock(fd_, LOCK_EX | LOCK_NB) == 0;
+#endif
+  }
+  ~SaveInProgress() {
+#ifdef _WIN32
+    if (held_) CloseHandle(h_);
+#else
+    if (fd_ >= 0) close(fd_);
+#endif
+  }
+  bool Held() const { return held_; }
+
+ private:
+#ifdef _WIN32
+  HANDLE h_ = INVALID_HANDLE_VALUE;
+#else
+  int fd_ = -1;
+#endif
+  bool held_ = false;
+};
+
+const char kSaveFile[] = "Aircraft.cfg.paxtrim-save";
+
+// As a save leaves the folder when it dies between the old file leaving its name and the new
+// one taking it.
+TEST(LoadStationWeights, PutsASaveFileWhoseTargetIsMissingInPlace) {
+  TestFolder folder;
+  const std::string complete = std::string(kOriginal) + "[ORVEX Weight Tool]\r\npweight1=170\r\n";
+  folder.Write(complete, kSaveFile);
+  const std::string path = ConfigPath(folder.Dir());
+  EXPECT_EQ(LoadStationWeights(path)[0], 170);
+  EXPECT_EQ(folder.Read(), complete);
+  EXPECT_EQ(folder.EntryCount(), 1);
+  SaveStationWeights(path, SomeWeights(), Tails());
+  EXPECT_EQ(folder.Read().rfind("// sample\r\n[weight_and_balance]\r\nmax_gross_weight = 9850\r\n", 0), 0u);
+  EXPECT_EQ(LoadStationWeights(path), SomeWeights());
+}
+
+// A save file another save holds is that save's, whether or not the target is there yet.
+TEST(SaveStationWeights, LeavesASaveFileThatAnotherSaveHolds) {
+  for (const bool targetExists : {false, true}) {
+    SCOPED_TRACE(targetExists);
+    TestFolder folder;
+    if (targetExists) folder.Write(kOriginal);
+    const std::string partial = "[weight_and_balance]\r\nstation_lo";
+    folder.Write(partial, kSaveFile);
+    const std::string path = ConfigPath(folder.Dir());
+    {
+      SaveInProgress other(folder.File(kSaveFile));
+      ASSERT_TRUE(other.Held());
+      EXPECT_EQ(LoadStationWeights(path), StationWeights{});
+      try {
+        SaveStationWeights(path, SomeWeights(), Tails());
+        ADD_FAILURE() << "saved";
+      } catch (const ConfigWriteError& e) {
+        // Where the file is missing, the error says where the last save is.
+        EXPECT_EQ(std::string(e.what()), targetExists ? "Unable to write to " + path
+                                                      : "Unable to move " + path + ".paxtrim-save to " + path);
+      }
+    }
+    EXPECT_EQ(folder.Read(kSaveFile), partial);
+    EXPECT_EQ(fs::exists(folder.File()), targetExists);
+    if (targetExists) {
+      EXPECT_EQ(folder.Read(), kOriginal);
+    }
+    EXPECT_EQ(folder.EntryCount(), targetExists ? 2 : 1);
+  }
+}
+
+// On a case-sensitive file system (the host's, under Wine) both names can be there.
+TEST(SaveStationWeights, ReplacesTheFileOfItsExactNameBesideOneOfAnotherCase) {
+  TestFolder folder;
+  folder.Write(std::string(kOriginal) + "[ORVEX Weight Tool]\r\npweight1=170\r\n");
+  const std::string other = "[ORVEX Weight Tool]\r\npweight1=99\r\n";
+#ifdef _WIN32
+  folder.Write(other, "other.cfg");
+  const std::string hostDir = HostName(folder.Path());
+  ASSERT_TRUE(HostShell("mv '" + hostDir + "/other.cfg' '" + hostDir + "/aircraft.cfg'"));
+#else
+  folder.Write(other, "aircraft.cfg");
+#endif
+  ASSERT_EQ(folder.EntryCount(), 2);
+  const std::string path = ConfigPath(folder.Dir());
+  EXPECT_EQ(LoadStationWeights(path)[0], 170);
+  SaveStationWeights(path, SomeWeights(), Tails());
+  EXPECT_EQ(LoadStationWeights(path), SomeWeights());
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder.Path())) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Aircraft.cfg", "aircraft.cfg"}));
+  EXPECT_EQ(TestFolder::ReadFile(folder.Path() / "aircraft.cfg"), other);
+}
+
+// The tool edits a file that is there; a long path's file is made by the calls that take one.
+void CreateEmptyFile(const std::string& path) {
+#ifdef _WIN32
+  HANDLE file = CreateFileW((L"\\\\?\\" + fs::path(path).wstring()).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  CloseHandle(file);
+#else
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fclose(file);
+#endif
+}
+
+TEST(SaveStationWeights, WorksWhereThePathIsLongerThanMaxPath) {
+  TestFolder folder;
+  const fs::path dir = LongFolder(folder, 250);
+  const std::string path = ConfigPath(dir.string());
+  ASSERT_GT(path.size(), 260u);
+  CreateEmptyFile(path);
+  SaveStationWeights(path, SomeWeights(), Tails());
+  EXPECT_EQ(LoadStationWeights(path), SomeWeights());
+  StationWeights changed = SomeWeights();
+  changed[1] = 180;
+  SaveStationWeights(path, changed, Tails());
+  EXPECT_EQ(LoadStationWeights(path), changed);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1);
+}
 
 }  // namespace
 }  // namespace paxtrim

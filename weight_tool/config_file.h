@@ -20,9 +20,17 @@ ConfigFileContents ReadConfigFile(const std::string& path);
 // Writes the pieces one after another to a new file beside the target (a link's target is
 // followed, also a link to no file yet), flushes it and moves it over the target. The new
 // file has one name per target, "<target>.paxtrim-save", so a save that died is cleaned up
-// by the next. A read-only target is refused. On failure the target is untouched and no new
-// file is left behind. Keeps the target's permissions and attributes.
+// by the next; it is held by its save alone, so a second save at the same moment is refused. A
+// read-only target is refused. On failure the target is untouched and no new file is left
+// behind. Keeps the target's owner, permissions and attributes.
 bool ReplaceConfigFile(const std::string& path, const std::vector<std::string_view>& pieces);
+
+// Puts a save file that no save holds in its target's place when the target is missing: a save
+// died between the old file leaving its name and the new one taking it.
+void RecoverConfigFile(const std::string& path);
+
+// The path of a save file that sits beside the target while the target is missing; empty if none.
+std::string StrandedSaveFile(const std::string& path);
 
 inline constexpr char kSaveFileSuffix[] = ".paxtrim-save";
 

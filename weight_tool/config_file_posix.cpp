@@ -4,11 +4,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <exception>
 #include <string>
+#include <thread>
 
 #include "config_file.h"
+#include "config_file_probe.h"
 
 namespace paxtrim {
 namespace {
@@ -51,6 +54,16 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+void SyncDirectoryOf(const std::string& path) {
+  const int dir = open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    fsync(dir);
+    close(dir);
+  }
+}
+
 // The save file of the target, held for this save alone: a second save at the same moment is
 // refused rather than let to write into the same file.
 int OpenSaveFile(const std::string& temp, mode_t mode, struct stat& held) {
@@ -61,7 +74,7 @@ int OpenSaveFile(const std::string& temp, mode_t mode, struct stat& held) {
   struct stat named;
   // Once locked, the name must still lead to this file: a save that has just finished moved it.
   if (flock(fd, LOCK_EX | LOCK_NB) != 0 || fstat(fd, &held) != 0 || lstat(temp.c_str(), &named) != 0 ||
-      held.st_dev != named.st_dev || held.st_ino != named.st_ino || ftruncate(fd, 0) != 0) {
+      !SameFile(held, named) || ftruncate(fd, 0) != 0) {
     close(fd);
     return -1;
   }
@@ -128,6 +141,8 @@ bool ReplaceConfigFile(const std::string& windowsPath, const std::vector<std::st
   }
   const std::string temp = target + kSaveFileSuffix;
   struct stat held;
+  // Beside a target that is missing, a save file is the only copy of the last save.
+  if (!exists && lstat(temp.c_str(), &held) == 0) return false;
   const int fd = OpenSaveFile(temp, mode, held);
   if (fd < 0) return false;
 
@@ -142,12 +157,44 @@ bool ReplaceConfigFile(const std::string& windowsPath, const std::vector<std::st
   if (!ok) unlink(temp.c_str());
   ok = close(fd) == 0 && ok;
   if (!ok) return false;
-  const int dir = open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    fsync(dir);
-    close(dir);
-  }
+  SyncDirectoryOf(target);
   return true;
 }
+
+std::string StrandedSaveFile(const std::string& windowsPath) {
+  std::string target = NativePath(windowsPath);
+  struct stat st;
+  if (!FollowLinks(target) || lstat(target.c_str(), &st) == 0 || errno != ENOENT ||
+      lstat((target + kSaveFileSuffix).c_str(), &st) != 0)
+    return {};
+  return windowsPath + kSaveFileSuffix;
+}
+
+void RecoverConfigFile(const std::string& windowsPath) {
+  std::string target = NativePath(windowsPath);
+  struct stat st;
+  if (!FollowLinks(target) || lstat(target.c_str(), &st) == 0 || errno != ENOENT) return;
+  const std::string temp = target + kSaveFileSuffix;
+  const int fd = open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat held, named;
+  // Unlocked and still under its name: no save holds it. A link never takes an existing name.
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &held) == 0 && lstat(temp.c_str(), &named) == 0 &&
+      SameFile(held, named) && link(temp.c_str(), target.c_str()) == 0) {
+    unlink(temp.c_str());
+    SyncDirectoryOf(target);
+  }
+  close(fd);
+}
+
+bool ConfigFileExists(const std::string& path) {
+  struct stat st;
+  return lstat(NativePath(path).c_str(), &st) == 0;
+}
+
+// No program here can keep another from reading a file.
+bool ConfigFileHeldByAnother(const std::string&) { return false; }
+
+void PauseBeforeRetry() { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }
 
 }  // namespace paxtrim

@@ -1,27 +1,51 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "config_file.h"
+#include "config_file_probe.h"
 #include "wide_text.h"
 
 namespace paxtrim {
 namespace {
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+constexpr wchar_t kKeepSuffix[] = L".paxtrim-keep";
 
-// The file a path ends at, through symbolic links; empty if the handle has no name.
-std::wstring FinalPath(HANDLE h) {
-  std::wstring path(MAX_PATH, L'\0');
+// A path the wide calls take at any length: past MAX_PATH only in the \\?\ form, which the
+// system takes as it stands, so it is made whole first.
+std::wstring FullPath(const std::wstring& path) {
+  if (path.rfind(L"\\\\?\\", 0) == 0) return path;
+  const DWORD n = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  if (n == 0) return path;
+  std::wstring full(n, L'\0');
+  full.resize(GetFullPathNameW(path.c_str(), n, full.data(), nullptr));
+  if (full.size() + 16 < MAX_PATH) return full;
+  std::wstring out = full.rfind(L"\\\\", 0) == 0 ? L"\\\\?\\UNC" + full.substr(1) : L"\\\\?\\" + full;
+  // The doubled backslash of a drive root, which the plain form forgives.
+  for (std::size_t i = 4; (i = out.find(L"\\\\", i)) != std::wstring::npos;) out.erase(i, 1);
+  return out;
+}
+
+// The file a path ends at, through symbolic links; empty if it cannot be told. Wine answers no
+// final path past MAX_PATH; a file that is no link is then its own path.
+std::wstring FinalPath(HANDLE h, const std::wstring& path) {
+  std::wstring final(MAX_PATH, L'\0');
   for (;;) {
-    const DWORD n = GetFinalPathNameByHandleW(h, path.data(), static_cast<DWORD>(path.size()), FILE_NAME_NORMALIZED);
-    if (n == 0) return {};
-    if (n < path.size()) return path.substr(0, n);
-    path.resize(n + 1);
+    const DWORD n = GetFinalPathNameByHandleW(h, final.data(), static_cast<DWORD>(final.size()), FILE_NAME_NORMALIZED);
+    if (n == 0) break;
+    if (n < final.size()) return final.substr(0, n);
+    final.resize(n + 1);
   }
+  WIN32_FIND_DATAW entry;
+  HANDLE found = FindFirstFileW(path.c_str(), &entry);
+  if (found == INVALID_HANDLE_VALUE) return {};
+  FindClose(found);
+  return (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) ? std::wstring() : path;
 }
 
 bool WriteAll(HANDLE h, std::string_view bytes) {
@@ -33,6 +57,70 @@ bool WriteAll(HANDLE h, std::string_view bytes) {
   }
   return true;
 }
+
+bool WritePieces(HANDLE h, const std::vector<std::string_view>& pieces) {
+  return WriteJoined(pieces, [h](std::string_view run) { return WriteAll(h, run); }) && FlushFileBuffers(h);
+}
+
+// The system's own form of a path, which a rename takes whatever layer reads it.
+std::wstring NtName(const std::wstring& path) {
+  if (path.rfind(L"\\\\?\\", 0) == 0) return L"\\??\\" + path.substr(4);
+  if (path.rfind(L"\\\\", 0) == 0) return L"\\??\\UNC" + path.substr(1);
+  return L"\\??\\" + path;
+}
+
+// Gives the open file the name `to` in one step. Retried a little: a scanner that has just
+// opened the target lets go of it soon.
+bool RenameOpenFile(HANDLE h, const std::wstring& path, bool replace) {
+  const std::wstring to = NtName(path);
+  std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + to.size() * sizeof(wchar_t));
+  auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+  info->ReplaceIfExists = replace;
+  info->RootDirectory = nullptr;
+  info->FileNameLength = static_cast<DWORD>(to.size() * sizeof(wchar_t));
+  std::copy(to.begin(), to.end(), info->FileName);
+  info->FileName[to.size()] = L'\0';
+  for (int attempt = 0;; ++attempt) {
+    if (SetFileInformationByHandle(h, FileRenameInfo, info, static_cast<DWORD>(buffer.size()))) return true;
+    const DWORD error = GetLastError();
+    if (attempt == 4 || (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION)) return false;
+    Sleep(20);
+  }
+}
+
+bool Exists(const std::wstring& path) {
+  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES || GetLastError() != ERROR_FILE_NOT_FOUND;
+}
+
+// One save of a file at a time among the programs of this session (Wine's global names are not
+// always there): held from before the save file is made until the file is in place, and freed by
+// the system if its holder dies. Saves of other sessions meet the save file's sharing instead.
+class SaveLock {
+ public:
+  explicit SaveLock(const std::wstring& path) {
+    std::wstring upper = path;
+    CharUpperBuffW(upper.data(), static_cast<DWORD>(upper.size()));
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const wchar_t c : upper) hash = (hash ^ static_cast<std::uint16_t>(c)) * 1099511628211ull;
+    wchar_t name[64];
+    wsprintfW(name, L"Local\\paxtrim-save-%08lx%08lx", static_cast<unsigned long>(hash >> 32),
+              static_cast<unsigned long>(hash));
+    mutex_ = CreateMutexW(nullptr, FALSE, name);
+    const DWORD wait = mutex_ ? WaitForSingleObject(mutex_, 0) : WAIT_FAILED;
+    held_ = wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED;
+  }
+  ~SaveLock() {
+    if (held_) ReleaseMutex(mutex_);
+    if (mutex_) CloseHandle(mutex_);
+  }
+  SaveLock(const SaveLock&) = delete;
+  SaveLock& operator=(const SaveLock&) = delete;
+  bool Held() const { return held_; }
+
+ private:
+  HANDLE mutex_ = nullptr;
+  bool held_ = false;
+};
 
 struct Target {
   std::wstring path;     // the file itself, links followed
@@ -58,10 +146,10 @@ bool ResolveTarget(const std::wstring& path, Target& target) {
   }
   BY_HANDLE_FILE_INFORMATION info;
   const bool known = GetFileInformationByHandle(h, &info) != 0;
-  target.path = FinalPath(h);
+  target.path = FinalPath(h, path);
   CloseHandle(h);
   if (!known || target.path.empty()) {
-    if (!target.existed) DeleteFileW(target.path.empty() ? path.c_str() : target.path.c_str());
+    if (!target.existed) DeleteFileW(path.c_str());
     return false;
   }
   target.attributes = info.dwFileAttributes;
@@ -73,7 +161,9 @@ bool ResolveTarget(const std::wstring& path, Target& target) {
 
 ConfigFileContents ReadConfigFile(const std::string& path) {
   ConfigFileContents contents;
-  HANDLE h = CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+  // Read by the same name as it is saved: a path the read could not take would read as no file,
+  // and the save would then write over it.
+  HANDLE h = CreateFileW(FullPath(WideFromUtf8(path)).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
@@ -111,7 +201,8 @@ ConfigFileContents ReadConfigFile(const std::string& path) {
 
 namespace {
 
-// Best effort: ReplaceFileW keeps the access list anyway where it can.
+// For a file whose old self cannot be kept (no hard links there): what the new file needs of the
+// old one, since a rename brings only its own.
 void CopyAccessList(const std::wstring& from, const std::wstring& to) {
   DWORD size = 0;
   GetFileSecurityW(from.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
@@ -121,45 +212,109 @@ void CopyAccessList(const std::wstring& from, const std::wstring& to) {
     SetFileSecurityW(to.c_str(), DACL_SECURITY_INFORMATION, descriptor.data());
 }
 
-}  // namespace
-
-// ReplaceFileW moves the new file over an existing one keeping the old file's attributes and
-// security descriptor; the attributes and the access list are also set beforehand for a platform
-// that does less (Wine renames, and the new file would take its creator's defaults).
-bool ReplaceConfigFile(const std::string& path, const std::vector<std::string_view>& pieces) {
-  Target target;
-  if (!ResolveTarget(WideFromUtf8(path), target)) return false;
-
-  const std::wstring temp = target.path + WideFromUtf8(kSaveFileSuffix);
-  SetFileAttributesW(temp.c_str(), FILE_ATTRIBUTE_NORMAL);  // one left by a save that died
-  HANDLE h = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  bool ok = h != INVALID_HANDLE_VALUE;
-  if (ok) {
-    ok = WriteJoined(pieces, [h](std::string_view run) { return WriteAll(h, run); });
-    ok = ok && FlushFileBuffers(h);
-    ok = CloseHandle(h) && ok;
-  }
+bool CopyAttributes(const Target& target, const std::wstring& to) {
   const DWORD kept = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                      FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-  if (ok && target.existed) CopyAccessList(target.path, temp);
-  if (ok && target.existed && (target.attributes & kept)) ok = SetFileAttributesW(temp.c_str(), target.attributes & kept);
-  const auto moveIntoPlace = [&] {
-    return MoveFileExW(temp.c_str(), target.path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-  };
-  if (ok && target.existed) {
-    ok = ReplaceFileW(target.path.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
-    // With these two the old file is already gone from its name and the new one is still the
-    // save file: deleting that would lose both.
-    const DWORD error = ok ? 0 : GetLastError();
-    if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT || error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) ok = moveIntoPlace();
-  } else if (ok) {
-    ok = moveIntoPlace();
-  }
-  if (!ok) {
-    if (h != INVALID_HANDLE_VALUE) DeleteFileW(temp.c_str());
-    if (!target.existed) DeleteFileW(target.path.c_str());
-  }
-  return ok;
+  CopyAccessList(target.path, to);
+  return !(target.attributes & kept) || SetFileAttributesW(to.c_str(), target.attributes & kept);
 }
+
+// The old file, under its second name, takes the new bytes and then its name back: so the file
+// keeps all it had (owner, access list, the host's mode under Wine, attributes, streams). Its name
+// meanwhile holds the new bytes in the save file's old self, so it never holds a part of a file.
+void TakeBackOldSelf(const std::wstring& keep, const std::wstring& target,
+                     const std::vector<std::string_view>& pieces) {
+  HANDLE h = CreateFileW(keep.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  bool ok = h != INVALID_HANDLE_VALUE;
+  if (ok) {
+    LARGE_INTEGER start{};
+    ok = SetFilePointerEx(h, start, nullptr, FILE_BEGIN) && WritePieces(h, pieces) && SetEndOfFile(h) &&
+         FlushFileBuffers(h) && RenameOpenFile(h, target, true);
+    CloseHandle(h);
+  }
+  if (!ok) DeleteFileW(keep.c_str());
+}
+
+}  // namespace
+
+// A save file whose target is missing is the newest whole file: a save died while the file was
+// between its two names. Taken only when no save holds it.
+void RecoverConfigFile(const std::string& path) {
+  const std::wstring file = FullPath(WideFromUtf8(path));
+  SaveLock lock(file);
+  if (!lock.Held() || Exists(file)) return;
+  HANDLE h = CreateFileW((file + WideFromUtf8(kSaveFileSuffix)).c_str(), GENERIC_READ | DELETE, 0, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return;
+  RenameOpenFile(h, file, false);
+  CloseHandle(h);
+}
+
+std::string StrandedSaveFile(const std::string& path) {
+  const std::wstring file = FullPath(WideFromUtf8(path));
+  if (Exists(file) || !Exists(file + WideFromUtf8(kSaveFileSuffix))) return {};
+  return path + kSaveFileSuffix;
+}
+
+// The save file is held shut to every other opener from its making until it has the target's
+// name, and the lock keeps a second save of this machine out until the file is whole in place.
+bool ReplaceConfigFile(const std::string& path, const std::vector<std::string_view>& pieces) {
+  const std::wstring file = FullPath(WideFromUtf8(path));
+  SaveLock lock(file);
+  Target target;
+  if (!lock.Held() || !ResolveTarget(file, target)) return false;
+
+  const std::wstring save = target.path + WideFromUtf8(kSaveFileSuffix);
+  const std::wstring keep = target.path + kKeepSuffix;
+  HANDLE h = INVALID_HANDLE_VALUE;
+  // Beside a target that was missing, a save file is the only copy of the last save.
+  if (target.existed || !Exists(save)) {
+    SetFileAttributesW(save.c_str(), FILE_ATTRIBUTE_NORMAL);  // one left by a save that died
+    h = CreateFileW(save.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
+                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  }
+  bool ok = h != INVALID_HANDLE_VALUE && WritePieces(h, pieces);
+  bool linked = false;
+  if (ok && target.existed) {
+    // A target another program holds without letting it be renamed is refused here, before a
+    // second name of it is made that could not be taken away again.
+    HANDLE probe = CreateFileW(target.path.c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
+    ok = probe != INVALID_HANDLE_VALUE;
+    if (ok) CloseHandle(probe);
+  }
+  if (ok && target.existed) {
+    DeleteFileW(keep.c_str());  // one left by a save that died
+    linked = CreateHardLinkW(keep.c_str(), target.path.c_str(), nullptr) != 0;
+    if (!linked) ok = CopyAttributes(target, save);
+  }
+  ok = ok && RenameOpenFile(h, target.path, true);
+  if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+  if (!ok) {
+    if (h != INVALID_HANDLE_VALUE) DeleteFileW(save.c_str());
+    if (linked) DeleteFileW(keep.c_str());
+    if (!target.existed) DeleteFileW(target.path.c_str());
+    return false;
+  }
+  if (linked) TakeBackOldSelf(keep, target.path, pieces);
+  return true;
+}
+
+// Asked in the same long-path form as the save, so that any path the save takes is found.
+bool ConfigFileExists(const std::string& path) {
+  return GetFileAttributesW(FullPath(WideFromUtf8(path)).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool ConfigFileHeldByAnother(const std::string& path) {
+  HANDLE h = CreateFileW(FullPath(WideFromUtf8(path)).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_SHARING_VIOLATION;
+  char byte;
+  DWORD n = 0;
+  const bool locked = !::ReadFile(h, &byte, 1, &n, nullptr) && GetLastError() == ERROR_LOCK_VIOLATION;
+  CloseHandle(h);
+  return locked;
+}
+
+void PauseBeforeRetry() { Sleep(50); }
 
 }  // namespace paxtrim

@@ -10,6 +10,9 @@ inline constexpr char kWriteErrorPrefix[] = "Unable to write to ";
 inline constexpr char kFindErrorPrefix[] = "Unable to find ";
 inline constexpr char kFindErrorJoin[] = " or ";
 inline constexpr char kReadErrorPrefix[] = "Unable to read ";
+// A save file left beside a missing Aircraft.cfg holds the last save: said where it is.
+inline constexpr char kMoveErrorPrefix[] = "Unable to move ";
+inline constexpr char kMoveErrorMiddle[] = " to ";
 inline constexpr char kConfigFileName[] = "Aircraft.cfg";
 inline constexpr char kToolSection[] = "ORVEX Weight Tool";
 inline constexpr char kStationSection[] = "weight_and_balance";

@@ -263,8 +263,10 @@ bool SameAscii(std::string_view a, std::string_view b) { return Scanner<char>::S
 
 }  // namespace
 
+// Blanks may lead the number but not follow it: the reader has already trimmed the value, so
+// blanks at its end were inside quotes.
 std::optional<std::int32_t> ParseIniInteger(std::string_view text) {
-  text = TrimAscii(text);
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   std::size_t hexStart = npos;
   if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
     hexStart = 2;

@@ -81,15 +81,21 @@ TEST(IniFileRead, IntegersInTheAcceptedFormsOnly) {
       {"-", {}},             {"+", {}},              {"abc", {}},          {"1 7", {}},
       {"17a", {}},           {"0x", {}},             {"$", {}},            {"-0x1A", {}},
       {"+$1A", {}},          {"0x1G", {}},           {"1.5", {}},          {"99999999999999999999", {}},
+      {"160  ", {}},         {"  160  ", {}},        {"  $1A", 26},        {"$1A ", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseIniInteger(c.text), c.value) << '"' << c.text << '"';
 
-  const IniFile ini("[T]\npweight1=abc\npweight2=\"170\"\npweight3=$1A\nPWEIGHT4=170\n");
+  const IniFile ini("[T]\npweight1=abc\npweight2=\"170\"\npweight3=$1A\nPWEIGHT4=170\n"
+                    "pweight6=\"  160  \"\npweight7=  160  \npweight8=\"  160\"\n");
   EXPECT_EQ(ini.ReadInteger("T", "pweight1", 0), 0);
   EXPECT_EQ(ini.ReadInteger("T", "pweight2", 0), 170);
   EXPECT_EQ(ini.ReadInteger("T", "pweight3", 0), 26);
   EXPECT_EQ(ini.ReadInteger("t", "pweight4", 0), 170);
   EXPECT_EQ(ini.ReadInteger("T", "pweight5", -9), -9);
+  // The quotes keep the blanks inside them, and blanks after the number make it no number.
+  EXPECT_EQ(ini.ReadInteger("T", "pweight6", 0), 0);
+  EXPECT_EQ(ini.ReadInteger("T", "pweight7", 0), 160);
+  EXPECT_EQ(ini.ReadInteger("T", "pweight8", 0), 160);
 }
 
 struct Write {

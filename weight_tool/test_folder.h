@@ -40,6 +40,21 @@ bool RunOnHost(const char* program, std::string commandLine, Done done) {
     if (done()) return true;
   return false;
 }
+
+// Runs a host shell script under Wine (single quotes only) and waits for its end; false if it
+// could not run.
+inline bool HostShell(const std::string& script) {
+  static int runs = 0;
+  const std::filesystem::path marker = std::filesystem::temp_directory_path() /
+      ("paxtrim-host-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++runs));
+  const std::string hostMarker = HostName(marker);
+  if (hostMarker.empty()) return false;
+  const bool done = RunOnHost("Z:\\bin\\sh", "sh -c \"" + script + "; touch '" + hostMarker + "'\"",
+                              [&] { return std::filesystem::exists(marker); });
+  std::error_code ignored;
+  std::filesystem::remove(marker, ignored);
+  return done;
+}
 #endif
 
 // A symbolic link at `link` to `target` (relative to the link's folder), which must exist. Under
