@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -344,6 +343,12 @@ TEST(SaveStationWeights, FailsOnAFileAnotherProgramHoldsLocked) {
   EXPECT_EQ(folder.EntryCount(), 1);
 }
 
+DWORD WINAPI CloseAfterAWhile(void* file) {
+  Sleep(400);
+  CloseHandle(static_cast<HANDLE>(file));
+  return 0;
+}
+
 // A save of another program holds the file for a moment; the start waits it out, and tells the
 // user of one held for good.
 TEST(ReadStationWeights, WaitsForAFileAnotherProgramHoldsForAMoment) {
@@ -363,16 +368,16 @@ TEST(ReadStationWeights, WaitsForAFileAnotherProgramHoldsForAMoment) {
     if (c.byteLock) {
       ASSERT_TRUE(LockFileEx(held, LOCKFILE_EXCLUSIVE_LOCK, 0, 1 << 20, 0, &at)) << c.how;
     }
-    std::thread release;
+    // The system's own thread: the wait is on the system's calls alone.
+    HANDLE release = nullptr;
     if (c.released) {
-      release = std::thread([held] {
-        Sleep(400);
-        CloseHandle(held);
-      });
+      release = CreateThread(nullptr, 0, CloseAfterAWhile, held, 0, nullptr);
+      ASSERT_NE(release, nullptr) << c.how;
     }
     const StationWeightsRead read = ReadStationWeights(ConfigPath(folder.Dir()));
-    if (release.joinable()) {
-      release.join();
+    if (release) {
+      WaitForSingleObject(release, INFINITE);
+      CloseHandle(release);
     } else {
       CloseHandle(held);
     }
@@ -570,7 +575,9 @@ void CreateEmptyFile(const std::string& path) {
   ASSERT_NE(file, INVALID_HANDLE_VALUE);
   CloseHandle(file);
 #else
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+  std::string native = path;
+  std::replace(native.begin(), native.end(), '\\', '/');
+  std::FILE* file = std::fopen(native.c_str(), "wb");
   ASSERT_NE(file, nullptr);
   std::fclose(file);
 #endif

@@ -964,6 +964,8 @@ TEST(Save, ASaveFileThatCannotBeMovedIntoPlaceIsNamedAndKept) {
   HANDLE reader = CreateFileA((path + ".paxtrim-save").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(reader, INVALID_HANDLE_VALUE);
   Session session(folder);
+  // No Aircraft.cfg to be found at start: the user is told before setting a load.
+  EXPECT_EQ(DismissMessageBox(session).text.rfind("Unable to find " + path, 0), 0u);
   EXPECT_EQ(session.Text(IDC_ANZPGES), "0 lbs = 0 kg");
   PressKey(VK_RETURN);
   HWND box = session.WaitForMessageBox();
@@ -1079,7 +1081,8 @@ TEST(Window, AQuotedWeightWithBlanksAfterItReadsAsZero) {
 }
 
 // Two windows of the same aircraft saving at the same moment, over and over: each time the file
-// is one whole save, and a save that says it finished is the one in the file.
+// is one whole save, and a save that says it finished is the one in the file. A second start by
+// the same path brings the first window forward, so the second comes by a link to the folder.
 TEST(Saves, TwoAtOnceLeaveOneWholeSaveAndOnlyItSaysFinished) {
   std::string big;
   while (big.size() < (4u << 20)) big += "[fltsim.x]\r\ntitle = Halvard H-4 livery\r\nsim = Halvard_H4\r\n\r\n";
@@ -1102,11 +1105,14 @@ TEST(Saves, TwoAtOnceLeaveOneWholeSaveAndOnlyItSaysFinished) {
   for (int trial = 0; trial < 30; ++trial) {
     SCOPED_TRACE(testing::Message() << "trial " << trial);
     const std::string folder = FreshFolder("two_at_once");
+    const std::string linked = folder + "_link";
     WriteFile(ConfigIn(folder), original);
+    ASSERT_TRUE(HostShell("ln -sfn '" + Host(folder) + "' '" + Host(folder) + "_link'"));
+    const std::string folders[2] = {folder, linked};
     Session first(folder);
     PressKey(VK_RIGHT);
     ASSERT_TRUE(WaitFor([&] { return first.SliderPosition(kNose) == 1; }));
-    Session second(folder);
+    Session second(linked);
     ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == second.Window(); }));
     PressKey(VK_RIGHT);
     PressKey(VK_RIGHT);
@@ -1124,7 +1130,7 @@ TEST(Saves, TwoAtOnceLeaveOneWholeSaveAndOnlyItSaysFinished) {
       const std::string text = ReadMessageBox(sessions[w]->MessageBox()).text;
       finished[w] = text == texts::kFinishMessage;
       if (!finished[w]) {
-        EXPECT_EQ(text, "Unable to write to " + ConfigIn(folder) + ".");
+        EXPECT_EQ(text, "Unable to write to " + ConfigIn(folders[w]) + ".");
       }
     }
     const std::string saved = ReadFile(ConfigIn(folder));
