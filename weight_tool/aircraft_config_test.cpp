@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -343,12 +344,6 @@ TEST(SaveStationWeights, FailsOnAFileAnotherProgramHoldsLocked) {
   EXPECT_EQ(folder.EntryCount(), 1);
 }
 
-DWORD WINAPI CloseAfterAWhile(void* file) {
-  Sleep(400);
-  CloseHandle(static_cast<HANDLE>(file));
-  return 0;
-}
-
 // A save of another program holds the file for a moment; the start waits it out, and tells the
 // user of one held for good.
 TEST(ReadStationWeights, WaitsForAFileAnotherProgramHoldsForAMoment) {
@@ -368,16 +363,16 @@ TEST(ReadStationWeights, WaitsForAFileAnotherProgramHoldsForAMoment) {
     if (c.byteLock) {
       ASSERT_TRUE(LockFileEx(held, LOCKFILE_EXCLUSIVE_LOCK, 0, 1 << 20, 0, &at)) << c.how;
     }
-    // The system's own thread: the wait is on the system's calls alone.
-    HANDLE release = nullptr;
+    std::thread release;
     if (c.released) {
-      release = CreateThread(nullptr, 0, CloseAfterAWhile, held, 0, nullptr);
-      ASSERT_NE(release, nullptr) << c.how;
+      release = std::thread([held] {
+        Sleep(400);
+        CloseHandle(held);
+      });
     }
     const StationWeightsRead read = ReadStationWeights(ConfigPath(folder.Dir()));
-    if (release) {
-      WaitForSingleObject(release, INFINITE);
-      CloseHandle(release);
+    if (release.joinable()) {
+      release.join();
     } else {
       CloseHandle(held);
     }

@@ -31,11 +31,15 @@ template <typename Done>
 bool RunOnHost(const char* program, std::string commandLine, Done done) {
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
-  PROCESS_INFORMATION process;
+  // Wine hands back no process handle for a host program, and no real thread handle either
+  // (what it leaves there may be another handle of this process): close them only when real.
+  PROCESS_INFORMATION process{};
   if (!CreateProcessA(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
     return false;
-  CloseHandle(process.hProcess);
-  CloseHandle(process.hThread);
+  if (process.hProcess) {
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+  }
   for (int i = 0; i < 1000; ++i, Sleep(10))
     if (done()) return true;
   return false;
