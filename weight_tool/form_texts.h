@@ -28,6 +28,10 @@ inline constexpr char kGroupBox1Caption[] = "Baggage Areas #1:";
 inline constexpr char kGroupBox2Caption[] = "Baggage Areas #2:";
 inline constexpr char kSaveButtonCaption[] = "SAVE AND EXIT";
 
+// What a seat toggle's default action does, told to assistive technology.
+inline constexpr char kCheckAction[] = "Check";
+inline constexpr char kUncheckAction[] = "Uncheck";
+
 // Accessible names of the seat toggles, which draw no text.
 inline constexpr const char* kSeatNames[12] = {
     "Pilot",        "Copilot",      "Passenger 01", "Passenger 02",

@@ -3,17 +3,17 @@
 #include "main_window_parts.h"
 #include "program_title.h"
 #include "resource_ids.h"
+#include "wide_text.h"
 
 namespace paxtrim::window {
 namespace {
 
-constexpr char kClassName[] = "TMainForm";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = 0;
 // The layout at 96 dpi; at another, every length and client position is Scaled from it.
 constexpr SIZE kClient = {layout::kClientSize.width, layout::kClientSize.height};
 
-MainWindow* From(HWND hwnd) { return reinterpret_cast<MainWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA)); }
+MainWindow* From(HWND hwnd) { return reinterpret_cast<MainWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)); }
 
 FormControls Controls(MainWindow& window) {
   FormControls controls;
@@ -52,12 +52,6 @@ void FitClientArea(MainWindow& window) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-std::string ModulePath() {
-  char path[MAX_PATH * 4];
-  const DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-  return std::string(path, length);
-}
-
 // The window's fonts, shadow offset and pictures for dpi; the caller frees those they replace.
 void ApplyDpi(MainWindow& window, int dpi) {
   window.dpi = dpi;
@@ -69,9 +63,9 @@ void ApplyDpi(MainWindow& window, int dpi) {
   window.picturesLoaded = false;
 }
 
-bool OnCreate(HWND hwnd, const CREATESTRUCTA& create) {
+bool OnCreate(HWND hwnd, const CREATESTRUCTW& create) {
   auto* window = static_cast<MainWindow*>(create.lpCreateParams);
-  SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
+  SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
   window->hwnd = hwnd;
   // Opened at the primary monitor's scale; the monitor it came to decides.
   const int dpi = WindowDpi(hwnd);
@@ -83,13 +77,13 @@ bool OnCreate(HWND hwnd, const CREATESTRUCTA& create) {
     FitClientArea(*window);
   }
   CreateControls(*window);
-  window->desktop.emplace(hwnd, ProgramTitle(ModulePath()));
+  window->desktop.emplace(hwnd, ProgramTitle(ModulePathUtf8()));
   // The form takes the working directory now, at window creation.
   window->form.emplace(Controls(*window), *window->desktop);
   // Focus marks hidden until the keyboard is used, unless the user wants them always.
   BOOL cuesAlways = FALSE;
-  SystemParametersInfoA(SPI_GETKEYBOARDCUES, 0, &cuesAlways, 0);
-  if (!cuesAlways) SendMessageA(hwnd, WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+  SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &cuesAlways, 0);
+  if (!cuesAlways) SendMessageW(hwnd, WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
   return true;
 }
 
@@ -186,7 +180,7 @@ void OnMouseWheel(MainWindow& window, WPARAM wParam, LPARAM lParam) {
     return;
   }
   UINT lines = 3;
-  SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+  SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
   if (lines == WHEEL_PAGESCROLL) lines = 10;
   window.wheelTurned += static_cast<short>(HIWORD(wParam));
   const int notches = window.wheelTurned / WHEEL_DELTA;
@@ -205,7 +199,7 @@ void OnChangeUiState(MainWindow& window, WPARAM wParam) {
   if (LOWORD(wParam) == UIS_CLEAR) state &= static_cast<WORD>(~flags);
   if (state == window.uiState) return;
   window.uiState = state;
-  for (HWND seat : window.seats) SendMessageA(seat, WM_UPDATEUISTATE, wParam, 0);
+  for (HWND seat : window.seats) SendMessageW(seat, WM_UPDATEUISTATE, wParam, 0);
 }
 
 LRESULT OnControlColour(HDC dc, HWND control) {
@@ -223,13 +217,13 @@ void OnGetMinMaxInfo(const MainWindow& window, MINMAXINFO& info) {
 }
 
 LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_CREATE) return OnCreate(hwnd, *reinterpret_cast<CREATESTRUCTA*>(lParam)) ? 0 : -1;
+  if (message == WM_CREATE) return OnCreate(hwnd, *reinterpret_cast<CREATESTRUCTW*>(lParam)) ? 0 : -1;
   MainWindow* window = From(hwnd);
   // Controls ask for these from their creation on, before the form exists.
   if (window && message == WM_GETFONT) return reinterpret_cast<LRESULT>(window->font);
   if (window && message == kGetSeatPictures) return reinterpret_cast<LRESULT>(SeatPicturesOf(*window, static_cast<int>(wParam) - IDC_SEAT_FIRST));
   if (window && message == kGetShadowLabelLook) return reinterpret_cast<LRESULT>(&window->totalLook);
-  if (!window || !window->form) return DefWindowProcA(hwnd, message, wParam, lParam);
+  if (!window || !window->form) return DefWindowProcW(hwnd, message, wParam, lParam);
   switch (message) {
     case WM_DESTROY:
       OnDestroy(*window);
@@ -282,24 +276,24 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     default:
       break;
   }
-  return DefWindowProcA(hwnd, message, wParam, lParam);
+  return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 }  // namespace
 
 void RegisterMainWindowClass(HINSTANCE instance) {
-  WNDCLASSEXA wc = {};
+  WNDCLASSEXW wc = {};
   wc.cbSize = sizeof wc;
   wc.lpfnWndProc = MainWindowProc;
   wc.hInstance = instance;
-  wc.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_PAXTRIM));
+  wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_PAXTRIM));
   // The one 32 x 32 picture serves as the small icon too, scaled where it is drawn; left
   // out, the system would make a 16 x 16 copy before the window can open.
   wc.hIconSm = wc.hIcon;
-  wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-  wc.lpszClassName = kClassName;
-  RegisterClassExA(&wc);
+  wc.lpszClassName = kMainWindowClass;
+  RegisterClassExW(&wc);
 }
 
 // The keys that move the focus or work a control: from then on the focus is shown.
@@ -322,20 +316,20 @@ int RunMainWindow(HINSTANCE instance, int showCommand, const ConfigClaim& claim)
   const SIZE size = FrameSize(window.dpi);
   const int x = (GetSystemMetrics(SM_CXSCREEN) - size.cx) / 2;
   const int y = (GetSystemMetrics(SM_CYSCREEN) - size.cy) / 2;
-  HWND hwnd = CreateWindowExA(kExStyle, kClassName, texts::kWindowCaption, kStyle, x, y, size.cx, size.cy, nullptr,
-                              nullptr, instance, &window);
+  HWND hwnd = CreateWindowUtf8(kExStyle, kMainWindowClass, texts::kWindowCaption, kStyle,
+                               {x, y, x + size.cx, y + size.cy}, nullptr, 0, instance, &window);
   if (!hwnd) return 1;
   claim.MarkWindow(hwnd);
   ShowWindow(hwnd, showCommand);
   UpdateWindow(hwnd);
 
   MSG message;
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (IsKeyboardNavigation(message) && IsWindow(hwnd) && IsChild(hwnd, message.hwnd))
-      SendMessageA(hwnd, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-    if (IsWindow(hwnd) && IsDialogMessageA(hwnd, &message)) continue;
+      SendMessageW(hwnd, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    if (IsWindow(hwnd) && IsDialogMessageW(hwnd, &message)) continue;
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    DispatchMessageW(&message);
   }
   return static_cast<int>(message.wParam);
 }

@@ -2,11 +2,10 @@
 #include "main_window_parts.h"
 #include "subclass.h"
 #include "text_label.h"
+#include "wide_text.h"
 
 namespace paxtrim::window {
 namespace {
-
-HMENU ControlId(int id) { return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)); }
 
 // A control's place at dpi, in client coordinates: its corner and its size scaled each on its own.
 RECT PlaceAtDpi(const layout::Place& place, int dpi) {
@@ -41,7 +40,7 @@ LRESULT CALLBACK SliderProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:
       // The window turns the wheel into steps of the slider under the pointer.
-      return SendMessageA(GetParent(hwnd), message, wParam, lParam);
+      return SendMessageW(GetParent(hwnd), message, wParam, lParam);
     case WM_GETOBJECT: {
       HWND label = GetDlgItem(GetParent(hwnd), GetDlgCtrlID(hwnd) - IDC_SLIDER_FIRST + IDC_BIG_LABEL_FIRST);
       if (const LRESULT answer =
@@ -60,12 +59,10 @@ LRESULT CALLBACK SliderProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 // kGetSeatPictures for the seat toggles, kGetShadowLabelLook for the shadow label). Fonts: given by
 // WM_SETFONT at creation and at every change of scale; only the text labels, created in numbers,
 // ask this window with WM_GETFONT until they are given one, as a dialog's controls do.
-HWND CreateSystemControl(MainWindow& window, const layout::Place& place, const char* className, DWORD style) {
-  const RECT at = PlaceAtDpi(place, window.dpi);
-  HWND child = CreateWindowExA(0, className, place.text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, at.left,
-                               at.top, at.right - at.left, at.bottom - at.top, window.hwnd, ControlId(place.id),
-                               window.instance, nullptr);
-  SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(window, place.font)), FALSE);
+HWND CreateSystemControl(MainWindow& window, const layout::Place& place, const wchar_t* className, DWORD style) {
+  HWND child = CreateWindowUtf8(0, className, place.text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style,
+                                PlaceAtDpi(place, window.dpi), window.hwnd, place.id, window.instance, nullptr);
+  SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(window, place.font)), FALSE);
   return child;
 }
 
@@ -73,14 +70,14 @@ HWND CreateControl(MainWindow& window, const layout::Place& place) {
   const RECT at = PlaceAtDpi(place, window.dpi);
   switch (place.kind) {
     case layout::Kind::kSlider: {
-      HWND slider = CreateSystemControl(window, place, "SCROLLBAR", SBS_HORZ | WS_TABSTOP);
+      HWND slider = CreateSystemControl(window, place, L"SCROLLBAR", SBS_HORZ | WS_TABSTOP);
       scrollBarProc = SubclassWindow(slider, SliderProc);
       return slider;
     }
     case layout::Kind::kButton:
-      return CreateSystemControl(window, place, "BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP);
+      return CreateSystemControl(window, place, L"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP);
     case layout::Kind::kGroupBox: {
-      HWND box = CreateSystemControl(window, place, "BUTTON", BS_GROUPBOX);
+      HWND box = CreateSystemControl(window, place, L"BUTTON", BS_GROUPBOX);
       groupBoxProc = SubclassWindow(box, GroupBoxProc);
       return box;
     }
@@ -137,7 +134,7 @@ void PlaceControls(MainWindow& window) {
     SetWindowPos(window.placed[i], nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top,
                  SWP_NOZORDER | SWP_NOACTIVATE | sized);
     if (place.font != layout::Font::kNone)
-      SendMessageA(window.placed[i], WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(window, place.font)), FALSE);
+      SendMessageW(window.placed[i], WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(window, place.font)), FALSE);
   }
 }
 

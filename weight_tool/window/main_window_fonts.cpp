@@ -1,25 +1,26 @@
 #include "main_window_parts.h"
+#include "wide_text.h"
 
 namespace paxtrim::window {
 namespace {
 
-HFONT CreateFontFace(LOGFONTA& font, const char* face) {
-  lstrcpynA(font.lfFaceName, face, LF_FACESIZE);
-  return CreateFontIndirectA(&font);
+HFONT CreateFontFace(LOGFONTW& font, const wchar_t* face) {
+  lstrcpynW(font.lfFaceName, face, LF_FACESIZE);
+  return CreateFontIndirectW(&font);
 }
 
 // Whether the font the system made is of the face asked for, and, away from 96 dpi, scalable:
 // a bitmap face enlarged to another scale comes out coarse.
-bool IsFaceAtScale(HFONT font, const char* face, int dpi) {
-  char made[LF_FACESIZE] = "";
-  TEXTMETRICA metrics = {};
+bool IsFaceAtScale(HFONT font, const wchar_t* face, int dpi) {
+  wchar_t made[LF_FACESIZE] = L"";
+  TEXTMETRICW metrics = {};
   HDC measure = CreateCompatibleDC(nullptr);
   HGDIOBJ old = SelectObject(measure, font);
-  GetTextFaceA(measure, LF_FACESIZE, made);
-  if (dpi != layout::kLayoutDpi) GetTextMetricsA(measure, &metrics);
+  GetTextFaceW(measure, LF_FACESIZE, made);
+  if (dpi != layout::kLayoutDpi) GetTextMetricsW(measure, &metrics);
   SelectObject(measure, old);
   DeleteDC(measure);
-  if (lstrcmpiA(made, face) != 0) return false;
+  if (lstrcmpiW(made, face) != 0) return false;
   return dpi == layout::kLayoutDpi || (metrics.tmPitchAndFamily & (TMPF_TRUETYPE | TMPF_VECTOR)) != 0;
 }
 
@@ -31,19 +32,20 @@ constexpr int kShadowOffset = 1;
 // 8 point at dpi: "MS Sans Serif" where it is installed (away from 96 dpi, in a scalable form or
 // as its TrueType twin), else the system's message font face, at the same size.
 HFONT CreateFormFont(layout::Font kind, int dpi) {
-  LOGFONTA font = {};
+  LOGFONTW font = {};
   font.lfHeight = -MulDiv(layout::kFontPoints, dpi, 72);
   font.lfWeight = kind == layout::Font::kFormBold ? FW_BOLD : FW_NORMAL;
   font.lfCharSet = ANSI_CHARSET;
   for (const char* face : {layout::kFontFace, layout::kScalableFontFace}) {
-    HFONT created = CreateFontFace(font, face);
-    if (IsFaceAtScale(created, face, dpi)) return created;
+    const std::wstring wide = WideFromUtf8(face);
+    HFONT created = CreateFontFace(font, wide.c_str());
+    if (IsFaceAtScale(created, wide.c_str(), dpi)) return created;
     DeleteObject(created);
     if (dpi == layout::kLayoutDpi) break;
   }
-  NONCLIENTMETRICSA metrics = {};
+  NONCLIENTMETRICSW metrics = {};
   metrics.cbSize = sizeof metrics;
-  SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
   return CreateFontFace(font, metrics.lfMessageFont.lfFaceName);
 }
 

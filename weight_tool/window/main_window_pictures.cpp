@@ -10,7 +10,7 @@ constexpr int kSeatPictureSets = sizeof layout::kSeatPictures / sizeof layout::k
 
 void DrawPicture(HDC dc, HBITMAP picture, POINT at) {
   BITMAP size;
-  if (!GetObjectA(picture, sizeof size, &size)) return;
+  if (!GetObjectW(picture, sizeof size, &size)) return;
   HDC source = CreateCompatibleDC(dc);
   HGDIOBJ old = SelectObject(source, picture);
   BitBlt(dc, at.x, at.y, size.bmWidth, size.bmHeight, source, 0, 0, SRCCOPY);
@@ -99,7 +99,7 @@ void PaintUnderLabel(MainWindow& window, HDC dc) {
     if (!IntersectRect(&overlap, &area, &place)) continue;
     POINT previous;
     OffsetViewportOrgEx(dc, place.left, place.top, &previous);
-    SendMessageA(seat, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    SendMessageW(seat, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
     SetViewportOrgEx(dc, previous.x, previous.y, nullptr);
   }
 }
