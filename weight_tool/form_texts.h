@@ -1,15 +1,21 @@
-// Every text the weight tool shows, in one place.
+// Every text the weight tool shows, in one place; those with values are printf formats.
 #pragma once
+
+#include <cstdio>
+#include <string>
 
 namespace paxtrim::texts {
 
 inline constexpr char kWindowCaption[] = "ORVEX WEIGHT TOOL - Halvard H-4";
 inline constexpr char kFinishMessage[] = "Updating Aircraft Configuration File Finished!";
+// The text of the error a failed save raises; the error box adds kErrorBoxFormat's full stop.
 inline constexpr char kWriteErrorPrefix[] = "Unable to write to ";
-// At start: no Aircraft.cfg where the tool looked, or one it cannot read.
-inline constexpr char kFindErrorPrefix[] = "Unable to find ";
-inline constexpr char kFindErrorJoin[] = " or ";
-inline constexpr char kReadErrorPrefix[] = "Unable to read ";
+inline constexpr char kErrorBoxFormat[] = "%s.";
+// At start: no Aircraft.cfg where the tool looked (the working folder, and the program's where
+// that is another), or one it cannot read.
+inline constexpr char kFindErrorFormat[] = "Unable to find %s.";
+inline constexpr char kFindEitherErrorFormat[] = "Unable to find %s or %s.";
+inline constexpr char kReadErrorFormat[] = "Unable to read %s.";
 // A save file left beside a missing Aircraft.cfg holds the last save: said where it is.
 inline constexpr char kMoveErrorPrefix[] = "Unable to move ";
 inline constexpr char kMoveErrorMiddle[] = " to ";
@@ -27,9 +33,25 @@ inline constexpr const char* kBaggageLayoutCaptions[4] = {
     "Baggage Area L Wing:  0 lbs = 0 kg",
     "Baggage Area R Wing:  0 lbs = 0 kg",
 };
+// What the logic writes into them, from pounds and kilograms (long long).
+inline constexpr char kPassengerLabelFormat[] = "%lld lbs = %lld kg";
+inline constexpr char kTotalLabelFormat[] = "TOTAL WEIGHT:  %lld LBS = %lld KG";
+inline constexpr char kSmallLabelFormat[] = "%lld lbs";
+// The rear one differs from its layout caption.
+inline constexpr const char* kBaggageLabelFormats[4] = {
+    "Baggage Area Nose:  %lld lbs = %lld kg",
+    "Baggage Area Rear:  %lld lbs = %lld kg",
+    "Baggage Area L Wing:  %lld lbs = %lld kg",
+    "Baggage Area R Wing:  %lld lbs = %lld kg",
+};
+
 inline constexpr char kGroupBox1Caption[] = "Baggage Areas #1:";
 inline constexpr char kGroupBox2Caption[] = "Baggage Areas #2:";
 inline constexpr char kSaveButtonCaption[] = "SAVE AND EXIT";
+
+// What a seat toggle's default action does, told to assistive technology.
+inline constexpr char kCheckAction[] = "Check";
+inline constexpr char kUncheckAction[] = "Uncheck";
 
 // Accessible names of the seat toggles, which draw no text.
 inline constexpr const char* kSeatNames[12] = {
@@ -37,5 +59,15 @@ inline constexpr const char* kSeatNames[12] = {
     "Passenger 03", "Passenger 04", "Passenger 05", "Passenger 06",
     "Passenger 07", "Passenger 08", "Passenger 09", "Passenger 10",
 };
+
+// One of the formats above with its values.
+template <typename... Values>
+std::string Formatted(const char* format, Values... values) {
+  const int length = std::snprintf(nullptr, 0, format, values...);
+  if (length <= 0) return {};
+  std::string text(static_cast<std::size_t>(length), '\0');
+  std::snprintf(text.data(), text.size() + 1, format, values...);
+  return text;
+}
 
 }  // namespace paxtrim::texts

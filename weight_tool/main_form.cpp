@@ -39,12 +39,14 @@ void TMainForm::FormActivate() {
 // Before the user sets a load that could not be saved, or would replace one unseen.
 void TMainForm::ReportUnusableConfig() {
   if (!ConfigFileExists(configPath_)) {
-    std::string looked = texts::kFindErrorPrefix + workingConfigPath_;
-    if (!besideProgramPath_.empty() && besideProgramPath_ != workingConfigPath_)
-      looked += texts::kFindErrorJoin + besideProgramPath_;
-    desktop_.ShowErrorBox(looked + ".");
+    if (!besideProgramPath_.empty() && besideProgramPath_ != workingConfigPath_) {
+      desktop_.ShowErrorBox(
+          texts::Formatted(texts::kFindEitherErrorFormat, workingConfigPath_.c_str(), besideProgramPath_.c_str()));
+    } else {
+      desktop_.ShowErrorBox(texts::Formatted(texts::kFindErrorFormat, workingConfigPath_.c_str()));
+    }
   } else if (loaded_ == ConfigFileContents::Status::kUnreadable) {
-    desktop_.ShowErrorBox(texts::kReadErrorPrefix + configPath_ + ".");
+    desktop_.ShowErrorBox(texts::Formatted(texts::kReadErrorFormat, configPath_.c_str()));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "station_table.h"
 
+#include "form_texts.h"
+
 namespace paxtrim {
 
 const std::array<const char*, kStationCount> kStationTails = {
@@ -19,13 +21,6 @@ const std::array<const char*, kStationCount> kStationTails = {
     ",    0.0, -0.81,-14.60, Baggage area rear\"",
     ",  -4.26, -1.47, -2.37, Baggage area l wing\"",
     ",   4.26, -1.47, -2.37, Baggage area r wing\"",
-};
-
-const std::array<const char*, kBaggageCount> kBaggagePrefixes = {
-    "Baggage Area Nose:  ",
-    "Baggage Area Rear:  ",
-    "Baggage Area L Wing:  ",
-    "Baggage Area R Wing:  ",
 };
 
 void InitStationTable(StationTails& tails) {
@@ -54,20 +49,25 @@ std::int64_t TotalWeight(const StationWeights& weights) {
   return sum;
 }
 
-std::string PassengerLabelText(std::int64_t pounds) {
-  return std::to_string(pounds) + " lbs = " + std::to_string(PoundsToKilograms(pounds)) + " kg";
+namespace {
+
+// Pounds and their kilograms into a format of two long longs.
+std::string WithKilograms(const char* format, std::int64_t pounds) {
+  return texts::Formatted(format, static_cast<long long>(pounds), static_cast<long long>(PoundsToKilograms(pounds)));
 }
 
-std::string TotalLabelText(std::int64_t pounds) {
-  return "TOTAL WEIGHT:  " + std::to_string(pounds) + " LBS = " +
-         std::to_string(PoundsToKilograms(pounds)) + " KG";
-}
+}  // namespace
+
+std::string PassengerLabelText(std::int64_t pounds) { return WithKilograms(texts::kPassengerLabelFormat, pounds); }
+
+std::string TotalLabelText(std::int64_t pounds) { return WithKilograms(texts::kTotalLabelFormat, pounds); }
 
 std::string BaggageLabelText(int baggage, std::int32_t pounds) {
-  return kBaggagePrefixes[baggage] + std::to_string(pounds) + " lbs = " +
-         std::to_string(PoundsToKilograms(pounds)) + " kg";
+  return WithKilograms(texts::kBaggageLabelFormats[baggage], pounds);
 }
 
-std::string BaggageSmallLabelText(std::int32_t pounds) { return std::to_string(pounds) + " lbs"; }
+std::string BaggageSmallLabelText(std::int32_t pounds) {
+  return texts::Formatted(texts::kSmallLabelFormat, static_cast<long long>(pounds));
+}
 
 }  // namespace paxtrim

@@ -15,9 +15,6 @@ constexpr int kBaggageMax = 400;
 // The text that follows a station's weight in its station_load value, closing quote included.
 extern const std::array<const char*, kStationCount> kStationTails;
 
-// Start of each baggage slider's big label; the rear one differs from its layout caption.
-extern const std::array<const char*, kBaggageCount> kBaggagePrefixes;
-
 using StationWeights = std::array<std::int32_t, kStationCount>;
 using StationTails = std::array<std::string, kStationCount>;
 

@@ -1,5 +1,11 @@
-// UTF-8 text, as the weight tool keeps paths and messages, to and from Windows' UTF-16.
+// Text at the edge of Windows. The weight tool keeps every text, path and message in UTF-8 and
+// hands it to Windows through the wide (W) calls, converted here and nowhere else: the ANSI (A)
+// calls would read and write it in the user's code page, which cannot hold a folder name or a
+// text outside it, and the system's own controls are Unicode windows, which would convert every
+// A message there and back.
 #pragma once
+
+#include <windows.h>
 
 #include <string>
 #include <string_view>
@@ -8,5 +14,16 @@ namespace paxtrim {
 
 std::wstring WideFromUtf8(std::string_view text);
 std::string Utf8FromWide(std::wstring_view text);
+
+// The window's texts.
+HWND CreateWindowUtf8(DWORD exStyle, const wchar_t* className, const char* text, DWORD style, RECT place,
+                      HWND parent, int id, HINSTANCE instance, void* param);
+void SetWindowTextUtf8(HWND hwnd, const std::string& text);
+std::string WindowTextUtf8(HWND hwnd);
+void TextOutUtf8(HDC dc, int x, int y, const std::string& text);
+SIZE TextExtentUtf8(HDC dc, const std::string& text);
+void MessageBoxUtf8(HWND owner, const std::string& text, const std::string& caption, UINT flags);
+// The program file's path; empty where there is none.
+std::string ModulePathUtf8();
 
 }  // namespace paxtrim

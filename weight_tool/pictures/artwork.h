@@ -9,13 +9,13 @@
 #include "drawing.h"
 #include "lettering.h"
 #include "palette.h"
-#include "seat_layout.h"
+#include "form_layout.h"
 
 namespace paxtrim::art {
 
 using namespace imaging;
 
-enum class SeatKind { kPilot, kCopilot, kBottomPassenger, kTopPassenger };
+using SeatKind = layout::SeatPicture;
 
 struct SeatPictures {
   RgbImage empty;

@@ -1,12 +1,12 @@
 #include "airframe.h"
 #include "artwork.h"
-#include "seat_layout.h"
+#include "form_layout.h"
 
 namespace paxtrim::art {
 namespace {
 
-constexpr int kW = layout::kBannerWidth;
-constexpr int kH = layout::kBannerHeight;
+constexpr int kW = layout::kBannerSize.width;
+constexpr int kH = layout::kBannerSize.height;
 constexpr double kBandTop = 50;
 constexpr const char* kTitle = "Weight Tool";
 constexpr const char* kStrapline = "ORVEX  \u00b7  HALVARD H-4  \u00b7  PAYLOAD AND BALANCE";

@@ -9,8 +9,8 @@ namespace {
 
 using namespace airframe;
 
-constexpr double kW = layout::kCabinPictureWidth;
-constexpr double kH = layout::kCabinPictureHeight;
+constexpr double kW = layout::kCabinSize.width;
+constexpr double kH = layout::kCabinSize.height;
 
 // Skin of a round body seen from above: dark at the sides, lit along the top.
 void FillRoundBody(cairo_t* cr, double axis_y, double half, int peak) {
@@ -331,7 +331,7 @@ void DrawFrame(cairo_t* cr, int dpi) {
 }  // namespace
 
 RgbImage DrawCabin(int dpi) {
-  PictureCanvas canvas(layout::kCabinPictureWidth, layout::kCabinPictureHeight, dpi, Rgb{0, 0, 0});
+  PictureCanvas canvas(layout::kCabinSize.width, layout::kCabinSize.height, dpi, Rgb{0, 0, 0});
   cairo_t* cr = canvas.cr();
   DrawWings(cr);
   DrawTailplane(cr);

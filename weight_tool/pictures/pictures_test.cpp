@@ -63,8 +63,8 @@ TEST(Pictures, HaveTheirSizesAndDepths) {
     const char* name;
     PngHeader header;
   } cases[] = {
-      {"banner.png", {layout::kBannerWidth, layout::kBannerHeight, 8, 2}},
-      {"cabin.png", {layout::kCabinPictureWidth, layout::kCabinPictureHeight, 8, 2}},
+      {"banner.png", {layout::kBannerSize.width, layout::kBannerSize.height, 8, 2}},
+      {"cabin.png", {layout::kCabinSize.width, layout::kCabinSize.height, 8, 2}},
       {"seat_p1_unchecked.png", {30, 23, 8, 2}},     {"seat_p1_checked.png", {30, 23, 8, 2}},
       {"seat_p2_unchecked.png", {30, 23, 8, 2}},     {"seat_p2_checked.png", {30, 23, 8, 2}},
       {"seat_bottom_unchecked.png", {30, 23, 8, 2}}, {"seat_bottom_checked.png", {30, 23, 8, 2}},
@@ -106,16 +106,16 @@ TEST(Pictures, EachScaleHasItsScaledSizes) {
   for (const int dpi : kPictureDpis) {
     SCOPED_TRACE(dpi);
     const RgbImage banner = LoadAt("banner", dpi);
-    EXPECT_EQ(banner.width, At(layout::kBannerWidth, dpi));
-    EXPECT_EQ(banner.height, At(layout::kBannerHeight, dpi));
+    EXPECT_EQ(banner.width, At(layout::kBannerSize.width, dpi));
+    EXPECT_EQ(banner.height, At(layout::kBannerSize.height, dpi));
     const RgbImage cabin = LoadAt("cabin", dpi);
-    EXPECT_EQ(cabin.width, At(layout::kCabinPictureWidth, dpi));
-    EXPECT_EQ(cabin.height, At(layout::kCabinPictureHeight, dpi));
+    EXPECT_EQ(cabin.width, At(layout::kCabinSize.width, dpi));
+    EXPECT_EQ(cabin.height, At(layout::kCabinSize.height, dpi));
     for (const SeatPlan& plan : kSeatPlans) {
       for (const char* state : {"_unchecked", "_checked"}) {
         const RgbImage seat = LoadAt(std::string(plan.stem) + state, dpi);
-        EXPECT_EQ(seat.width, At(layout::kSeatToggleWidth, dpi)) << plan.stem << state;
-        EXPECT_EQ(seat.height, At(layout::kSeatToggleHeight, dpi)) << plan.stem << state;
+        EXPECT_EQ(seat.width, At(layout::kSeatSize.width, dpi)) << plan.stem << state;
+        EXPECT_EQ(seat.height, At(layout::kSeatSize.height, dpi)) << plan.stem << state;
       }
     }
   }
@@ -155,7 +155,7 @@ TEST(Pictures, SeatPicturesAreTransparentOnlyWhereBlack) {
         const std::string name = std::string(plan.stem) + state;
         SCOPED_TRACE(name + " at " + std::to_string(dpi));
         const RgbImage image = LoadAt(name, dpi);
-        ASSERT_EQ(image.height, At(layout::kSeatToggleHeight, dpi));
+        ASSERT_EQ(image.height, At(layout::kSeatSize.height, dpi));
         EXPECT_EQ(image.at(0, image.height - 1), (Rgb{0, 0, 0}));
       }
     }
@@ -168,10 +168,10 @@ TEST(Pictures, SeatPicturesAreTransparentOnlyWhereBlack) {
 TEST(Pictures, EmptySeatEqualsCabinUnderEachToggleAtEachScale) {
   for (const int dpi : kPictureDpis) {
     const RgbImage cabin = LoadAt("cabin", dpi);
-    ASSERT_EQ(cabin.width, At(layout::kCabinPictureWidth, dpi));
+    ASSERT_EQ(cabin.width, At(layout::kCabinSize.width, dpi));
     for (const SeatPlan& plan : kSeatPlans) {
       const RgbImage empty = LoadAt(std::string(plan.stem) + "_unchecked", dpi);
-      ASSERT_EQ(empty.width, At(layout::kSeatToggleWidth, dpi));
+      ASSERT_EQ(empty.width, At(layout::kSeatSize.width, dpi));
       for (int i = 0; i < plan.toggle_count; ++i) {
         const int toggle = plan.toggles[i];
         SCOPED_TRACE("p" + std::to_string(toggle + 1) + " at " + std::to_string(dpi));
@@ -218,20 +218,20 @@ double Luminance(Rgb c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
 TEST(Pictures, LabelPlacesOnTheCabinAreDark) {
   struct Spot {
     const char* label;
-    int x, y, w, h;
+    int w, h;  // its text's box
   };
-  const layout::Point o = layout::kCabinPictureOrigin;
+  const layout::Point o = layout::Named("BG").at;
   const Spot spots[] = {
-      {"anzNose", 24, 96, 38, 11},  {"anzRear", 328, 96, 40, 11}, {"anzRwing", 152, 48, 40, 11},
-      {"anzLwing", 152, 144, 40, 11}, {"anzPges", 152, 96, 70, 8},
+      {"anzNose", 38, 11}, {"anzRear", 40, 11}, {"anzRwing", 40, 11}, {"anzLwing", 40, 11}, {"anzPges", 70, 8},
   };
   const RgbImage cabin = Load("cabin.png");
-  ASSERT_EQ(cabin.width, layout::kCabinPictureWidth);
+  ASSERT_EQ(cabin.width, layout::kCabinSize.width);
   for (const Spot& s : spots) {
     SCOPED_TRACE(s.label);
+    const layout::Point at = layout::Named(s.label).at;
     double brightest = 0;
-    for (int y = s.y; y < s.y + s.h; ++y) {
-      for (int x = s.x; x < s.x + s.w; ++x) {
+    for (int y = at.y; y < at.y + s.h; ++y) {
+      for (int x = at.x; x < at.x + s.w; ++x) {
         brightest = std::max(brightest, Luminance(cabin.at(x - o.x, y - o.y)));
       }
     }

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "artwork.h"
-#include "seat_layout.h"
+#include "form_layout.h"
 
 namespace paxtrim::art {
 namespace {
@@ -187,7 +187,7 @@ void DrawPerson(cairo_t* cr, const Outfit& o) {
 }
 
 RgbImage Render(SeatKind kind, bool taken, int dpi) {
-  PictureCanvas canvas(layout::kSeatToggleWidth, layout::kSeatToggleHeight, dpi, Rgb{0, 0, 0});
+  PictureCanvas canvas(layout::kSeatSize.width, layout::kSeatSize.height, dpi, Rgb{0, 0, 0});
   cairo_t* cr = canvas.cr();
   DrawEmptySeat(cr, StyleOf(kind));
   if (taken) DrawPerson(cr, OutfitOf(kind));

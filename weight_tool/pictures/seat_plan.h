@@ -1,23 +1,32 @@
-// Which seat picture each toggle shows, and where its box lies on the cabin picture.
+// Each seat picture set with the toggles that show it, gathered from the window's layout table.
 #pragma once
 
 #include "artwork.h"
-#include "seat_layout.h"
+#include "form_layout.h"
+#include "station_table.h"
 
 namespace paxtrim::art {
 
 struct SeatPlan {
-  const char* stem;  // file name before _unchecked.bmp / _checked.bmp
+  const char* stem;  // file name before _unchecked.png / _checked.png
   SeatKind kind;
-  int toggles[5];    // indices into kSeatTogglePositions
+  int toggles[kSeatCount];  // seat numbers, p1 being 0
   int toggle_count;
 };
 
+constexpr SeatPlan PlanOf(SeatKind kind) {
+  SeatPlan plan = {layout::kSeatPictures[static_cast<int>(kind)].stem, kind, {}, 0};
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    if (layout::SeatToggle(seat).seat == kind) plan.toggles[plan.toggle_count++] = seat;
+  }
+  return plan;
+}
+
 inline constexpr SeatPlan kSeatPlans[] = {
-    {"seat_p1", SeatKind::kPilot, {0}, 1},
-    {"seat_p2", SeatKind::kCopilot, {1}, 1},
-    {"seat_bottom", SeatKind::kBottomPassenger, {2, 4, 6, 8, 10}, 5},
-    {"seat_top", SeatKind::kTopPassenger, {3, 5, 7, 9, 11}, 5},
+    PlanOf(SeatKind::kPilot),
+    PlanOf(SeatKind::kCopilot),
+    PlanOf(SeatKind::kBottomPassenger),
+    PlanOf(SeatKind::kTopPassenger),
 };
 
 }  // namespace paxtrim::art

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "form_texts.h"
+#include "wide_text.h"
+
 namespace paxtrim::window {
 namespace {
 
@@ -12,14 +15,14 @@ struct AccessibilityLibraries {
   decltype(&SysAllocString) allocString = nullptr;
 
   AccessibilityLibraries() {
-    HMODULE ole32 = LoadLibraryA("ole32.dll");
+    HMODULE ole32 = LoadLibraryW(L"ole32.dll");
     auto initialize = ole32 ? reinterpret_cast<decltype(&CoInitializeEx)>(
                                   reinterpret_cast<void*>(GetProcAddress(ole32, "CoInitializeEx")))
                             : nullptr;
     // The object is handed to other programs through the apartment of the window's thread.
     if (!initialize || FAILED(initialize(nullptr, COINIT_APARTMENTTHREADED))) return;
-    HMODULE oleacc = LoadLibraryA("oleacc.dll");
-    HMODULE oleaut32 = LoadLibraryA("oleaut32.dll");
+    HMODULE oleacc = LoadLibraryW(L"oleacc.dll");
+    HMODULE oleaut32 = LoadLibraryW(L"oleaut32.dll");
     if (!oleacc || !oleaut32) return;
     createStandard = reinterpret_cast<decltype(createStandard)>(
         reinterpret_cast<void*>(GetProcAddress(oleacc, "CreateStdAccessibleObject")));
@@ -136,7 +139,7 @@ class AccessibleControl : public IAccessible {
   }
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
     if (!how_.checkable || !IsSelf(child)) return standard_->get_accDefaultAction(child, action);
-    return Text(Checked() ? L"Uncheck" : L"Check", action);
+    return Text(WideFromUtf8(Checked() ? texts::kUncheckAction : texts::kCheckAction), action);
   }
   HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override { return standard_->accSelect(flags, child); }
   HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height, VARIANT child) override {
@@ -151,14 +154,14 @@ class AccessibleControl : public IAccessible {
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
     if (!how_.checkable || !IsSelf(child)) return standard_->accDoDefaultAction(child);
     // Posted: the caller waits for this answer, the click may open a message box.
-    return PostMessageA(hwnd_, BM_CLICK, 0, 0) ? S_OK : E_FAIL;
+    return PostMessageW(hwnd_, BM_CLICK, 0, 0) ? S_OK : E_FAIL;
   }
   HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
 
  private:
   virtual ~AccessibleControl() = default;
-  bool Checked() const { return SendMessageA(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+  bool Checked() const { return SendMessageW(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
   LONG references_ = 1;
   HWND hwnd_;

@@ -19,7 +19,7 @@ void Find(HMODULE user32, const char* name, Call& call) {
 const DpiCalls& Calls() {
   static const DpiCalls calls = [] {
     DpiCalls found;
-    HMODULE user32 = GetModuleHandleA("user32.dll");
+    HMODULE user32 = GetModuleHandleW(L"user32.dll");
     Find(user32, "GetDpiForSystem", found.forSystem);
     Find(user32, "GetDpiForWindow", found.forWindow);
     Find(user32, "AdjustWindowRectExForDpi", found.adjustWindowRect);

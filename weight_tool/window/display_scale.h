@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "seat_layout.h"
+#include "form_layout.h"
 
 namespace paxtrim::window {
 

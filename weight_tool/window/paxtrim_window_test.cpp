@@ -16,7 +16,7 @@
 
 #include "form_texts.h"
 #include "resource_ids.h"
-#include "seat_layout.h"
+#include "form_layout.h"
 #include "test_folder.h"
 #include "wide_text.h"
 #include "window_driver.h"
@@ -125,9 +125,11 @@ TEST(Program, CarriesItsManifestVersionIconAndPictures) {
     int id;
     PngHeader header;
   } pictures[] = {
-      {IDB_BANNER, {500, 71, 8, 2}},           {IDB_CABIN, {498, 203, 8, 2}},
-      {IDB_SEAT_P1_UNCHECKED, {30, 23, 8, 2}}, {IDB_SEAT_TOP_CHECKED, {30, 23, 8, 2}},
-      {IDB_SEAT_GRAYED, {19, 14, 4, 3}},
+      {IDB_BANNER, {layout::kBannerSize.width, layout::kBannerSize.height, 8, 2}},
+      {IDB_CABIN, {layout::kCabinSize.width, layout::kCabinSize.height, 8, 2}},
+      {IDB_SEAT_P1_UNCHECKED, {layout::kSeatSize.width, layout::kSeatSize.height, 8, 2}},
+      {IDB_SEAT_TOP_CHECKED, {layout::kSeatSize.width, layout::kSeatSize.height, 8, 2}},
+      {IDB_SEAT_GRAYED, {layout::kGrayedSeatSize.width, layout::kGrayedSeatSize.height, 4, 3}},
   };
   for (const auto& picture : pictures) {
     EXPECT_EQ(PngHeaderOf(Resource(program, MAKEINTRESOURCEA(10), picture.id)), picture.header) << picture.id;  // RT_RCDATA
@@ -146,8 +148,10 @@ TEST(Program, DeclaresItsDisplayScaleAwarenessAndCarriesEachScalesPictures) {
   const struct {
     int id;
     int width, height;
-  } pictures[] = {{IDB_BANNER, 500, 71}, {IDB_CABIN, 498, 203}, {IDB_SEAT_P1_CHECKED, 30, 23},
-                  {IDB_SEAT_TOP_UNCHECKED, 30, 23}};
+  } pictures[] = {{IDB_BANNER, layout::kBannerSize.width, layout::kBannerSize.height},
+                  {IDB_CABIN, layout::kCabinSize.width, layout::kCabinSize.height},
+                  {IDB_SEAT_P1_CHECKED, layout::kSeatSize.width, layout::kSeatSize.height},
+                  {IDB_SEAT_TOP_UNCHECKED, layout::kSeatSize.width, layout::kSeatSize.height}};
   for (int set = 1; set < static_cast<int>(std::size(layout::kPictureDpis)); ++set) {
     const int dpi = layout::kPictureDpis[set];
     for (const auto& picture : pictures) {
@@ -176,8 +180,8 @@ TEST(Window, OpensWithLayoutCaptionsWithoutStoredLoadAndSavesOnRightThenEnter) {
   EXPECT_EQ(WindowText(window), texts::kWindowCaption);
   RECT client;
   GetClientRect(window, &client);
-  EXPECT_EQ(client.right, 500);
-  EXPECT_EQ(client.bottom, 438);
+  EXPECT_EQ(client.right, layout::kClientSize.width);
+  EXPECT_EQ(client.bottom, layout::kClientSize.height);
   const LONG style = GetWindowLongA(window, GWL_STYLE);
   EXPECT_TRUE(style & WS_SYSMENU);
   EXPECT_TRUE(style & WS_MINIMIZEBOX);
@@ -201,32 +205,18 @@ TEST(Window, OpensWithLayoutCaptionsWithoutStoredLoadAndSavesOnRightThenEnter) {
   EXPECT_EQ(session.Text(IDC_BUTTON2), texts::kSaveButtonCaption);
   EXPECT_EQ(session.Focus(), session.Control(Slider(kNose)));
 
-  // Top-left corners: own position plus the parents' positions of the layout.
-  const struct {
-    int id;
-    POINT at;
-  } places[] = {
-      {IDC_ANZPGES, {152, 169}},         {IDC_ANZTOTALW, {8, 408}},         {SmallLabel(kNose), {24, 169}},
-      {SmallLabel(kRear), {328, 169}},   {SmallLabel(kLeftWing), {152, 217}}, {SmallLabel(kRightWing), {152, 121}},
-      {BigLabel(kNose), {16, 304}},      {BigLabel(kRear), {16, 344}},      {BigLabel(kLeftWing), {264, 304}},
-      {BigLabel(kRightWing), {264, 344}}, {Slider(kNose), {16, 320}},       {Slider(kRear), {16, 360}},
-      {Slider(kLeftWing), {264, 320}},   {Slider(kRightWing), {264, 360}},  {IDC_GROUPBOX1, {8, 288}},
-      {IDC_GROUPBOX2, {256, 288}},       {IDC_BUTTON2, {376, 400}},
-  };
-  for (const auto& place : places) {
-    const POINT at = PositionInClient(session.Control(place.id));
-    EXPECT_EQ(at.x, place.at.x) << place.id;
-    EXPECT_EQ(at.y, place.at.y) << place.id;
-  }
-  for (int s = 0; s < 12; ++s) {
-    HWND seat = session.Control(Seat(s));
-    const POINT at = PositionInClient(seat);
-    EXPECT_EQ(at.x, layout::kSeatTogglePositions[s].x) << s;
-    EXPECT_EQ(at.y, layout::kSeatTogglePositions[s].y + 73) << s;
+  // Every control at its place of the layout, the seats and sliders at their size too.
+  for (const layout::Place& place : layout::kPlaces) {
+    if (place.kind == layout::Kind::kPanel || place.kind == layout::Kind::kPicture) continue;
+    HWND control = session.Control(place.id);
+    const POINT at = PositionInClient(control);
+    EXPECT_EQ(at.x, layout::InClient(place).x) << place.name;
+    EXPECT_EQ(at.y, layout::InClient(place).y) << place.name;
+    if (place.kind != layout::Kind::kSeatToggle && place.kind != layout::Kind::kSlider) continue;
     RECT rect;
-    GetClientRect(seat, &rect);
-    EXPECT_EQ(rect.right, 30);
-    EXPECT_EQ(rect.bottom, 23);
+    GetClientRect(control, &rect);
+    EXPECT_EQ(rect.right, place.size.width) << place.name;
+    EXPECT_EQ(rect.bottom, place.size.height) << place.name;
   }
 
   // The manifest's Common Controls 6 draw the standard controls; nothing else loads them.
@@ -236,14 +226,7 @@ TEST(Window, OpensWithLayoutCaptionsWithoutStoredLoadAndSavesOnRightThenEnter) {
     return path.find("microsoft.windows.common-controls_6595b64144ccf1df_6.") != std::string::npos &&
            path.find("comctl32.dll") != std::string::npos;
   }));
-  for (int b = 0; b < 4; ++b) {
-    HWND slider = session.Control(Slider(b));
-    EXPECT_EQ(ClassName(slider), "ScrollBar");
-    RECT rect;
-    GetClientRect(slider, &rect);
-    EXPECT_EQ(rect.right, 217);
-    EXPECT_EQ(rect.bottom, 16);
-  }
+  for (int b = 0; b < 4; ++b) EXPECT_EQ(ClassName(session.Control(Slider(b))), "ScrollBar");
   session.Screenshot("fresh_start");
 
   PressKey(VK_RIGHT);
@@ -439,9 +422,9 @@ TEST(Window, LabelsOnTheCabinRedrawCleanlyWhenTheirTextShrinks) {
   // Where "400 lbs" ended, the cabin picture shows again.
   const RECT uncovered = {narrow.right, wide.top, wide.right, wide.bottom};
   const paxtrim::Picture cabin = session.Picture(IDB_CABIN);
-  ASSERT_EQ(cabin.width, layout::kCabinPictureWidth);
+  ASSERT_EQ(cabin.width, layout::kCabinSize.width);
   RECT inCabin = uncovered;
-  OffsetRect(&inCabin, -layout::kCabinPictureOrigin.x, -(73 + layout::kCabinPictureOrigin.y));
+  OffsetRect(&inCabin, -layout::InClient(layout::Named("BG")).x, -layout::InClient(layout::Named("BG")).y);
   EXPECT_EQ(session.Pixels(uncovered), PicturePixels(cabin, inCabin));
   // And the label's own text is drawn in white.
   const std::vector<COLORREF> label = session.Pixels(narrow);
@@ -559,8 +542,8 @@ TEST(Window, StartedMinimisedLoadsAtFirstRestoreAndNeverGrows) {
   EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
   RECT client;
   GetClientRect(session.Window(), &client);
-  EXPECT_EQ(client.right, 500);
-  EXPECT_EQ(client.bottom, 438);
+  EXPECT_EQ(client.right, layout::kClientSize.width);
+  EXPECT_EQ(client.bottom, layout::kClientSize.height);
 
   // The minimise box works; coming back does not read the file again.
   MoveMouse(CaptionButton(session.Window(), 2));
@@ -1157,31 +1140,6 @@ int TestDpi() {
 // A folder of this scale's own: the scales' tests run at the same time.
 std::string ScaledFolder(const std::string& name) { return AircraftFolder(name + "_" + std::to_string(TestDpi())); }
 
-// Client positions and sizes at 96 dpi; labels are sized to their text (size 0).
-struct LayoutPlace {
-  int id;
-  POINT at;
-  SIZE size;
-};
-
-std::vector<LayoutPlace> Layout96() {
-  std::vector<LayoutPlace> places = {
-      {IDC_ANZPGES, {152, 169}, {}},          {IDC_ANZTOTALW, {8, 408}, {}},
-      {SmallLabel(kNose), {24, 169}, {}},     {SmallLabel(kRear), {328, 169}, {}},
-      {SmallLabel(kLeftWing), {152, 217}, {}}, {SmallLabel(kRightWing), {152, 121}, {}},
-      {BigLabel(kNose), {16, 304}, {}},       {BigLabel(kRear), {16, 344}, {}},
-      {BigLabel(kLeftWing), {264, 304}, {}},  {BigLabel(kRightWing), {264, 344}, {}},
-      {Slider(kNose), {16, 320}, {217, 16}},  {Slider(kRear), {16, 360}, {217, 16}},
-      {Slider(kLeftWing), {264, 320}, {217, 16}}, {Slider(kRightWing), {264, 360}, {217, 16}},
-      {IDC_GROUPBOX1, {8, 288}, {233, 97}},   {IDC_GROUPBOX2, {256, 288}, {233, 97}},
-      {IDC_BUTTON2, {376, 400}, {113, 25}},
-  };
-  for (int s = 0; s < 12; ++s) {
-    places.push_back({Seat(s), {layout::kSeatTogglePositions[s].x, layout::kSeatTogglePositions[s].y + 73}, {30, 23}});
-  }
-  return places;
-}
-
 bool Inside(const RECT& inner, const RECT& outer) {
   return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
          inner.bottom <= outer.bottom;
@@ -1194,7 +1152,7 @@ std::string Describe(const RECT& r) {
 
 // The width of text in "MS Sans Serif" 8 point at 96 dpi, the layout's own font.
 int LayoutTextWidth(const std::string& text) {
-  HFONT font = CreateFontA(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
+  HFONT font = CreateFontA(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, layout::kFontFace);
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ old = SelectObject(dc, font);
   SIZE extent = {};
@@ -1209,26 +1167,29 @@ void ExpectLaidOutAt(const Session& session, int dpi) {
   auto at = [dpi](int length) { return MulDiv(length, dpi, 96); };
   RECT client;
   GetClientRect(session.Window(), &client);
-  EXPECT_EQ(client.right, at(500));
-  EXPECT_EQ(client.bottom, at(438));
-  for (const LayoutPlace& place : Layout96()) {
+  EXPECT_EQ(client.right, at(layout::kClientSize.width));
+  EXPECT_EQ(client.bottom, at(layout::kClientSize.height));
+  for (const layout::Place& place : layout::kPlaces) {
+    if (place.kind == layout::Kind::kPanel || place.kind == layout::Kind::kPicture) continue;
     const RECT rect = RectInClient(session.Control(place.id));
-    EXPECT_EQ(rect.left, at(place.at.x)) << place.id;
-    EXPECT_EQ(rect.top, at(place.at.y)) << place.id;
-    if (place.size.cx) {
-      EXPECT_EQ(rect.right - rect.left, at(place.size.cx)) << place.id;
-      EXPECT_EQ(rect.bottom - rect.top, at(place.size.cy)) << place.id;
+    EXPECT_EQ(rect.left, at(layout::InClient(place).x)) << place.name;
+    EXPECT_EQ(rect.top, at(layout::InClient(place).y)) << place.name;
+    if (place.size.width) {
+      EXPECT_EQ(rect.right - rect.left, at(place.size.width)) << place.name;
+      EXPECT_EQ(rect.bottom - rect.top, at(place.size.height)) << place.name;
     } else {
       // Sized to the text in 8 point at this scale, whatever the face.
-      EXPECT_GE(rect.bottom - rect.top, MulDiv(8, dpi, 72)) << place.id;
+      EXPECT_GE(rect.bottom - rect.top, MulDiv(layout::kFontPoints, dpi, 72)) << place.name;
       const int width = at(LayoutTextWidth(session.Text(place.id)));
-      EXPECT_GT(rect.right - rect.left, width * 3 / 4) << place.id;
-      EXPECT_LT(rect.right - rect.left, width * 4 / 3 + at(2)) << place.id;
+      EXPECT_GT(rect.right - rect.left, width * 3 / 4) << place.name;
+      EXPECT_LT(rect.right - rect.left, width * 4 / 3 + at(2)) << place.name;
     }
   }
 
   // No text cut off: each label within what holds it, clear of its slider and of the button.
-  const RECT cabin = {at(1), at(74), at(1) + at(498), at(74) + at(203)};
+  const layout::Point cabinAt = layout::InClient(layout::Named("BG"));
+  const RECT cabin = {at(cabinAt.x), at(cabinAt.y), at(cabinAt.x) + at(layout::kCabinSize.width),
+                      at(cabinAt.y) + at(layout::kCabinSize.height)};
   for (int id : {IDC_ANZPGES, SmallLabel(0), SmallLabel(1), SmallLabel(2), SmallLabel(3)}) {
     EXPECT_TRUE(Inside(RectInClient(session.Control(id)), cabin)) << id << " " << Describe(RectInClient(session.Control(id)));
   }

@@ -32,7 +32,7 @@ HBITMAP BitmapOf(const Picture& picture) {
 
 Picture PictureOf(HBITMAP bitmap) {
   BITMAP size = {};
-  if (!GetObjectA(bitmap, sizeof size, &size)) return Picture{};
+  if (!GetObjectW(bitmap, sizeof size, &size)) return Picture{};
   Picture picture{size.bmWidth, size.bmHeight,
                   std::vector<std::uint32_t>(static_cast<std::size_t>(size.bmWidth) * size.bmHeight)};
   BITMAPINFO info = TopDown32(size.bmWidth, size.bmHeight);
@@ -45,7 +45,7 @@ Picture PictureOf(HBITMAP bitmap) {
 
 // Set k's picture, decoded from its PNG resource; nothing where the set lacks it.
 std::optional<Picture> LoadSet(HINSTANCE instance, int id, int set) {
-  HRSRC found = FindResourceA(instance, MAKEINTRESOURCEA(id + IDB_SET_STEP * set), MAKEINTRESOURCEA(10));  // RT_RCDATA
+  HRSRC found = FindResourceW(instance, MAKEINTRESOURCEW(id + IDB_SET_STEP * set), MAKEINTRESOURCEW(10));  // RT_RCDATA
   if (!found) return std::nullopt;
   const auto* data = static_cast<const std::uint8_t*>(LockResource(LoadResource(instance, found)));
   return DecodePng(data, SizeofResource(instance, found));

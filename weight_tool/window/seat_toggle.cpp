@@ -2,11 +2,12 @@
 
 #include "accessible_control.h"
 #include "buffered_paint.h"
+#include "wide_text.h"
 
 namespace paxtrim::window {
 namespace {
 
-constexpr char kClassName[] = "PaxtrimSeatToggle";
+constexpr wchar_t kClassName[] = L"PaxtrimSeatToggle";
 constexpr COLORREF kFillColour = RGB(0, 0, 0);
 
 // To assistive technology a seat is a check box named by its window text.
@@ -19,7 +20,7 @@ const Accessibility& SeatAccessibility() {
 constexpr int kStateSlot = 0;
 constexpr int kPressedSlot = sizeof(LONG_PTR);
 
-LRESULT State(HWND hwnd) { return GetWindowLongPtrA(hwnd, kStateSlot); }
+LRESULT State(HWND hwnd) { return GetWindowLongPtrW(hwnd, kStateSlot); }
 
 // A label over the cabin may lie over part of the toggle, and draws that part itself.
 void Redraw(HWND hwnd) {
@@ -37,19 +38,19 @@ void Redraw(HWND hwnd) {
 void SetState(HWND hwnd, LRESULT state) {
   if (state != BST_CHECKED && state != BST_INDETERMINATE) state = BST_UNCHECKED;
   if (State(hwnd) == state) return;
-  SetWindowLongPtrA(hwnd, kStateSlot, state);
+  SetWindowLongPtrW(hwnd, kStateSlot, state);
   Redraw(hwnd);
 }
 
 // The platform's keyboard cues: hidden while the user works with the mouse, shown once the
 // keyboard is used in the window.
 bool ShowsFocusMark(HWND hwnd) {
-  return GetFocus() == hwnd && !(SendMessageA(GetParent(hwnd), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
+  return GetFocus() == hwnd && !(SendMessageW(GetParent(hwnd), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
 }
 
 HBITMAP StatePicture(HWND hwnd) {
   const auto* pictures = reinterpret_cast<const SeatPictures*>(
-      SendMessageA(GetParent(hwnd), kGetSeatPictures, static_cast<WPARAM>(GetDlgCtrlID(hwnd)), 0));
+      SendMessageW(GetParent(hwnd), kGetSeatPictures, static_cast<WPARAM>(GetDlgCtrlID(hwnd)), 0));
   if (!pictures) return nullptr;
   switch (State(hwnd)) {
     case BST_CHECKED: return pictures->checked;
@@ -67,7 +68,7 @@ void Draw(HWND hwnd, HDC dc, const RECT& client) {
   HBITMAP picture = StatePicture(hwnd);
   if (!picture) return;
   BITMAP info;
-  GetObjectA(picture, sizeof info, &info);
+  GetObjectW(picture, sizeof info, &info);
   HDC source = CreateCompatibleDC(dc);
   HGDIOBJ oldPicture = SelectObject(source, picture);
   const COLORREF transparent = GetPixel(source, 0, info.bmHeight - 1);
@@ -85,7 +86,7 @@ void Draw(HWND hwnd, HDC dc, const RECT& client) {
 
 void Click(HWND hwnd) {
   SetState(hwnd, State(hwnd) == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
-  SendMessageA(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), BN_CLICKED),
+  SendMessageW(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), BN_CLICKED),
                reinterpret_cast<LPARAM>(hwnd));
   if (IsWindow(hwnd)) SetFocus(hwnd);
 }
@@ -104,12 +105,12 @@ LRESULT CALLBACK SeatToggleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       Click(hwnd);
       return 0;
     case WM_LBUTTONDOWN:
-      SetWindowLongPtrA(hwnd, kPressedSlot, 1);
+      SetWindowLongPtrW(hwnd, kPressedSlot, 1);
       SetCapture(hwnd);
       return 0;
     case WM_LBUTTONUP: {
-      const bool pressed = GetWindowLongPtrA(hwnd, kPressedSlot) != 0;
-      SetWindowLongPtrA(hwnd, kPressedSlot, 0);
+      const bool pressed = GetWindowLongPtrW(hwnd, kPressedSlot) != 0;
+      SetWindowLongPtrW(hwnd, kPressedSlot, 0);
       if (GetCapture() == hwnd) ReleaseCapture();
       RECT client;
       GetClientRect(hwnd, &client);
@@ -119,20 +120,20 @@ LRESULT CALLBACK SeatToggleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     }
     case WM_SETCURSOR:
       // Loaded at the first hover rather than before the window can open.
-      SetCursor(LoadCursorA(nullptr, IDC_HAND));
+      SetCursor(LoadCursorW(nullptr, IDC_HAND));
       return TRUE;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
       Redraw(hwnd);
       return 0;
     case WM_UPDATEUISTATE:
-      DefWindowProcA(hwnd, message, wParam, lParam);
+      DefWindowProcW(hwnd, message, wParam, lParam);
       Redraw(hwnd);
       return 0;
     case WM_GETOBJECT:
       return AnswerAccessibleObject(hwnd, wParam, lParam, SeatAccessibility());
     case WM_CAPTURECHANGED:
-      SetWindowLongPtrA(hwnd, kPressedSlot, 0);
+      SetWindowLongPtrW(hwnd, kPressedSlot, 0);
       return 0;
     case WM_KEYDOWN:
       // Bit 30: the key was already down (auto-repeat).
@@ -141,24 +142,24 @@ LRESULT CALLBACK SeatToggleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     default:
       break;
   }
-  return DefWindowProcA(hwnd, message, wParam, lParam);
+  return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 }  // namespace
 
 void RegisterSeatToggleClass(HINSTANCE instance) {
-  WNDCLASSA wc = {};
+  WNDCLASSW wc = {};
   wc.lpfnWndProc = SeatToggleProc;
   wc.cbWndExtra = 2 * sizeof(LONG_PTR);
   wc.hInstance = instance;
   wc.lpszClassName = kClassName;
-  RegisterClassA(&wc);
+  RegisterClassW(&wc);
 }
 
 HWND CreateSeatToggle(HWND parent, int id, const char* name, int x, int y, int width, int height) {
-  return CreateWindowExA(0, kClassName, name, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, x, y, width,
-                         height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                         reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE)), nullptr);
+  return CreateWindowUtf8(0, kClassName, name, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS,
+                          {x, y, x + width, y + height}, parent, id,
+                          reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
 }
 
 }  // namespace paxtrim::window

@@ -8,8 +8,6 @@
 namespace paxtrim::window {
 namespace {
 
-constexpr char kMainWindowClass[] = "TMainForm";
-
 // The full path with letters folded: the file system takes C:\Sim and c:\sim for one folder.
 // Hashed, because an object's name may hold no backslash.
 std::wstring KeyOf(const std::string& path) {
@@ -35,9 +33,9 @@ struct Search {
 
 BOOL CALLBACK FindMarked(HWND hwnd, LPARAM param) {
   auto* search = reinterpret_cast<Search*>(param);
-  char name[16] = "";
-  GetClassNameA(hwnd, name, sizeof name);
-  if (lstrcmpA(name, kMainWindowClass) != 0 || !GetPropW(hwnd, search->key)) return TRUE;
+  wchar_t name[16] = L"";
+  GetClassNameW(hwnd, name, sizeof name / sizeof name[0]);
+  if (lstrcmpW(name, kMainWindowClass) != 0 || !GetPropW(hwnd, search->key)) return TRUE;
   search->found = hwnd;
   return FALSE;
 }

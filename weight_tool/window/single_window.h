@@ -8,6 +8,9 @@
 
 namespace paxtrim::window {
 
+// The class of the weight tool's window.
+inline constexpr wchar_t kMainWindowClass[] = L"TMainForm";
+
 class ConfigClaim {
  public:
   // path: the Aircraft.cfg this run uses, UTF-8.

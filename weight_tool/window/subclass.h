@@ -10,8 +10,7 @@ namespace paxtrim::window {
 // property, which Wine looks up with a round trip to its server on every message (a label's
 // resize cost about 25 more), and it showed in the start-up time. Swapped with the W call, and
 // handed on with CallWindowProcW and DefWindowProcW, because the controls of Common Controls 6
-// are Unicode windows: an A procedure in the chain would have every message's text translated
-// there and back. Our code reads and writes texts with the A calls; the system converts those once.
+// are Unicode windows, as are ours.
 inline WNDPROC SubclassWindow(HWND hwnd, WNDPROC proc) {
   return reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)));
 }

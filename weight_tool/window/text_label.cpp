@@ -4,6 +4,7 @@
 
 #include "buffered_paint.h"
 #include "subclass.h"
+#include "wide_text.h"
 
 namespace paxtrim::window {
 namespace {
@@ -12,10 +13,10 @@ namespace {
 void Draw(HWND hwnd, HDC dc) {
   PaintParentBackground(hwnd, dc);
   const std::string text = LabelText(hwnd);
-  HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(hwnd, WM_GETFONT, 0, 0)));
-  SendMessageA(GetParent(hwnd), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd));
+  HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+  SendMessageW(GetParent(hwnd), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd));
   SetBkMode(dc, TRANSPARENT);
-  TextOutA(dc, 0, 0, text.data(), static_cast<int>(text.size()));
+  TextOutUtf8(dc, 0, 0, text);
   SelectObject(dc, oldFont);
 }
 
@@ -27,7 +28,7 @@ LRESULT CALLBACK TextLabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
   if (message == WM_GETFONT) {
     // No WM_SETFONT at creation: the static control would store the font at a cost per label.
     const LRESULT own = CallWindowProcW(staticProc, hwnd, message, wParam, lParam);
-    return own ? own : SendMessageA(GetParent(hwnd), WM_GETFONT, 0, 0);
+    return own ? own : SendMessageW(GetParent(hwnd), WM_GETFONT, 0, 0);
   }
   if (message == WM_SETFONT) {
     // At a change of scale: the new font, and the size of the text in it.
@@ -40,7 +41,7 @@ LRESULT CALLBACK TextLabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     // The static control would paint at once with its own brush; store the text plainly,
     // then redraw over the parent's background.
     const LRESULT result = DefWindowProcW(hwnd, message, wParam, lParam);
-    SizeWindowToText(hwnd, reinterpret_cast<HFONT>(SendMessageA(hwnd, WM_GETFONT, 0, 0)), 0);
+    SizeWindowToText(hwnd, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)), 0);
     InvalidateRect(hwnd, nullptr, FALSE);
     return result;
   }
@@ -49,11 +50,7 @@ LRESULT CALLBACK TextLabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 
 }  // namespace
 
-std::string LabelText(HWND hwnd) {
-  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(hwnd)) + 1, '\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextA(hwnd, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
+std::string LabelText(HWND hwnd) { return WindowTextUtf8(hwnd); }
 
 void PaintParentBackground(HWND child, HDC dc) {
   HWND parent = GetParent(child);
@@ -61,7 +58,7 @@ void PaintParentBackground(HWND child, HDC dc) {
   MapWindowPoints(child, parent, &origin, 1);
   POINT previous;
   OffsetViewportOrgEx(dc, -origin.x, -origin.y, &previous);
-  SendMessageA(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  SendMessageW(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
   SetViewportOrgEx(dc, previous.x, previous.y, nullptr);
 }
 
@@ -69,10 +66,9 @@ void PaintParentBackground(HWND child, HDC dc) {
 SIZE TextSize(HFONT font, const std::string& text, int margin) {
   static HDC measure = CreateCompatibleDC(nullptr);
   HGDIOBJ oldFont = SelectObject(measure, font);
-  SIZE extent = {0, 0};
-  GetTextExtentPoint32A(measure, text.data(), static_cast<int>(text.size()), &extent);
-  TEXTMETRICA metrics;
-  GetTextMetricsA(measure, &metrics);
+  const SIZE extent = TextExtentUtf8(measure, text);
+  TEXTMETRICW metrics;
+  GetTextMetricsW(measure, &metrics);
   SelectObject(measure, oldFont);
   return {extent.cx + margin, metrics.tmHeight + margin};
 }
@@ -87,10 +83,10 @@ void SizeWindowToText(HWND hwnd, HFONT font, int margin) {
 
 HWND CreateTextLabel(HWND parent, int id, const char* text, int x, int y) {
   // Created at its final size: each later resize costs a round of window messages.
-  const SIZE size = TextSize(reinterpret_cast<HFONT>(SendMessageA(parent, WM_GETFONT, 0, 0)), text, 0);
-  HWND label = CreateWindowExA(0, "STATIC", text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFT | SS_NOPREFIX,
-                               x, y, size.cx, size.cy, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                               reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE)), nullptr);
+  const SIZE size = TextSize(reinterpret_cast<HFONT>(SendMessageW(parent, WM_GETFONT, 0, 0)), text, 0);
+  HWND label = CreateWindowUtf8(0, L"STATIC", text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFT | SS_NOPREFIX,
+                                {x, y, x + size.cx, y + size.cy}, parent, id,
+                                reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
   staticProc = SubclassWindow(label, TextLabelProc);
   return label;
 }

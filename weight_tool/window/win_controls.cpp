@@ -4,19 +4,20 @@
 #include <utility>
 
 #include "text_label.h"
+#include "wide_text.h"
 
 namespace paxtrim::window {
 
 // The form often writes a label's text again unchanged; each write is a round trip to the
 // window system and a repaint, so only a changed text goes out.
 void WinLabel::SetCaption(const std::string& caption) {
-  if (LabelText(hwnd_) != caption) SetWindowTextA(hwnd_, caption.c_str());
+  if (LabelText(hwnd_) != caption) SetWindowTextUtf8(hwnd_, caption);
 }
 
-bool WinSeatToggle::Checked() const { return SendMessageA(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+bool WinSeatToggle::Checked() const { return SendMessageW(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 void WinSeatToggle::SetChecked(bool checked) {
-  SendMessageA(hwnd_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  SendMessageW(hwnd_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 void WinBaggageSlider::Attach(HWND hwnd, std::function<void()> changed) {

@@ -18,29 +18,20 @@ std::string WinDesktop::WorkingDirectory() {
 }
 
 std::string WinDesktop::ProgramDirectory() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (n == 0) return {};
-    if (n < path.size()) {
-      path.resize(n);
-      break;
-    }
-    path.resize(path.size() * 2);
-  }
-  const std::size_t slash = path.find_last_of(L'\\');
-  return slash == std::wstring::npos ? std::string() : Utf8FromWide(path.substr(0, slash));
+  const std::string path = ModulePathUtf8();
+  const std::size_t slash = path.find_last_of('\\');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
 void WinDesktop::ShowFinishMessage(const std::string& text) {
-  MessageBoxW(window_, WideFromUtf8(text).c_str(), WideFromUtf8(title_).c_str(), MB_OK);
+  MessageBoxUtf8(window_, text, title_, MB_OK);
 }
 
 void WinDesktop::ShowErrorBox(const std::string& text) {
-  MessageBoxW(window_, WideFromUtf8(text).c_str(), WideFromUtf8(title_).c_str(), MB_OK | MB_ICONERROR);
+  MessageBoxUtf8(window_, text, title_, MB_OK | MB_ICONERROR);
 }
 
 // Posted, so the handler that asks for it finishes before the window goes.
-void WinDesktop::CloseWindow() { PostMessageA(window_, WM_CLOSE, 0, 0); }
+void WinDesktop::CloseWindow() { PostMessageW(window_, WM_CLOSE, 0, 0); }
 
 }  // namespace paxtrim::window

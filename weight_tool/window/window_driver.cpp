@@ -12,6 +12,7 @@
 #include <stb_image_write.h>
 
 #include "png_picture.h"
+#include "resource_ids.h"
 #include "wide_text.h"
 
 namespace paxtrim::window_test {
@@ -160,11 +161,11 @@ HWND Session::Control(int id) const {
 }
 
 bool Session::Checked(int seat) const {
-  return SendMessageA(Control(1101 + seat), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  return SendMessageA(Control(IDC_SEAT_FIRST + seat), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 int Session::SliderPosition(int slider) const {
-  return static_cast<int>(SendMessageA(Control(1001 + slider), SBM_GETPOS, 0, 0));
+  return static_cast<int>(SendMessageA(Control(IDC_SLIDER_FIRST + slider), SBM_GETPOS, 0, 0));
 }
 
 HWND Session::Focus() const {
