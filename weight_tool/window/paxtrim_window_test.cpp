@@ -1253,13 +1253,16 @@ TEST(Scaled, NoTextOnTheCabinIsHiddenUnderASeat) {
   Session session(folder);
   for (const bool taken : {false, true}) {
     if (taken) {
-      for (int s = 0; s < 12; ++s)
-        if (!session.Checked(s)) ClickCentre(session.Control(Seat(s)));
-      ASSERT_TRUE(WaitFor([&] {
-        for (int s = 0; s < 12; ++s)
-          if (!session.Checked(s)) return false;
-        return true;
-      }));
+      // One seat at a time, each click seen before the next: a burst of clicks on a loaded
+      // machine can lose one.
+      for (int s = 0; s < 12; ++s) {
+        if (session.Checked(s)) continue;
+        RECT seat;
+        GetClientRect(session.Control(Seat(s)), &seat);
+        ASSERT_TRUE(ClickUntil(session.Control(Seat(s)), seat.right / 2, seat.bottom / 2,
+                               [&] { return session.Checked(s); }))
+            << "seat " << s;
+      }
     }
     session.Settle();
     for (int id : {IDC_ANZPGES, SmallLabel(0), SmallLabel(1), SmallLabel(2), SmallLabel(3)}) {
