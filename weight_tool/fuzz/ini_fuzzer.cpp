@@ -61,7 +61,7 @@ std::string Expected(std::string v) {
   while (!v.empty() && blank(v.front())) v.erase(0, 1);
   while (!v.empty() && blank(v.back())) v.pop_back();
   if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
-  return v.substr(0, paxtrim::IniFile::kMaxValueLength);
+  return v.substr(0, paxtrim::kMaxIniValueLength);
 }
 
 }  // namespace
