@@ -117,13 +117,14 @@ class IniScanner {
     return Cut(Trim(trimmed.substr(1, close - 1)));
   }
 
-  // The first section of each name, in one pass over the text.
+  // The first section of each name, in one pass over the text. The platform finds no section by
+  // an empty name, though "[]" is a header.
   std::vector<std::optional<SectionSpan>> FindSections(const std::vector<std::string_view>& names) const {
     std::vector<std::optional<SectionSpan>> found(names.size());
-    std::size_t missing = names.size(), open = 0;
+    std::size_t missing = 0, open = 0;
     std::string firsts;  // the first letters of the names asked, in both cases
     for (std::string_view n : names)
-      if (!n.empty()) firsts += LowerAscii(n[0]), firsts += UpperAscii(n[0]);
+      if (!n.empty()) firsts += LowerAscii(n[0]), firsts += UpperAscii(n[0]), ++missing;
     std::size_t pos = start_;
     while (missing > 0 || open > 0) {
       const std::size_t b = FindBracket(pos);
@@ -146,7 +147,7 @@ class IniScanner {
       for (auto& f : found)
         if (f && f->end == npos) f->end = lineStart, --open;
       for (std::size_t n = 0; n < names.size(); ++n)
-        if (!found[n] && SameName(*name, names[n])) {
+        if (!found[n] && !names[n].empty() && SameName(*name, names[n])) {
           found[n] = SectionSpan{lineStart, NextLine(end), npos};
           --missing, ++open;
         }

@@ -44,6 +44,7 @@ TEST(IniScanner, FindsTheValueTheSimulatorWould) {
       {"header name runs to the last bracket", "[S] ; see [notes]\nk=1\n", "S] ; see [notes", "k", "1"},
       {"second bracket is part of the name", "[S]]\nk=1\n", "S", "k", "dflt"},
       {"empty header starts a section too", "[S]\n[]\nk=1\n", "S", "k", "dflt"},
+      {"no section of an empty name", "[A]\nk=0\n[]\nk=1\n[ \t]\nk=2\n", " ", "k", "dflt"},
       {"bracket without close is a key line", "[S]\n[x\nk=1\n", "S", "k", "1"},
       {"byte-order mark before header", "\xEF\xBB\xBF[S]\r\nk=1\r\n", "S", "k", "1"},
       {"CRLF line ends", "[S]\r\nk=v\r\n", "S", "k", "v"},

@@ -83,8 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const char* s : kSections)
     for (const char* k : kKeys) others.push_back(ini.ReadString(s, k, "\x01"));
 
+  const paxtrim::IniEdit unedited = ini.Edit();
   ini.WriteString(section, key, value);
   Require(ini.ReadString(section, key, "\x01") == Expected(value), "written value reads back");
+  Require(unedited.Text() == text, "an edit stays as it was made");
   if (!ini.Editable()) return 0;
   const std::string edited = ini.Text();
   const paxtrim::IniFile reread(edited);
