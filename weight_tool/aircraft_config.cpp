@@ -4,6 +4,7 @@
 #include "config_file_probe.h"
 #include "form_texts.h"
 #include "ini_file.h"
+#include "ini_integer.h"
 
 namespace paxtrim {
 namespace {
@@ -71,8 +72,11 @@ StationWeightsRead ReadStationWeights(const std::string& path) {
     RecoverConfigFile(path);
     ConfigFileContents contents = ReadWhenFree(path);
     read.status = contents.status;
-    const IniFile ini(std::move(contents.bytes));  // empty unless read
-    for (int i = 0; i < kStationCount; ++i) read.weights[i] = ini.ReadInteger(texts::kToolSection, WeightKey(i), 0);
+    const IniText text(std::move(contents.bytes));  // empty unless read
+    std::vector<std::string> keys;
+    for (int i = 0; i < kStationCount; ++i) keys.push_back(WeightKey(i));
+    const auto values = text.ReadValues(texts::kToolSection, {keys.begin(), keys.end()});
+    for (int i = 0; i < kStationCount; ++i) read.weights[i] = ParseIniInteger(values[i].value_or("")).value_or(0);
   } catch (const std::exception&) {
     read.weights = {};
     read.status = ConfigFileContents::Status::kUnreadable;
@@ -97,7 +101,8 @@ bool TrySave(const std::string& path, const StationWeights& weights, const Stati
     ini.WriteString(texts::kStationSection, StationKey(i), "\"" + std::to_string(weights[i]) + tails[i]);
     ini.WriteInteger(texts::kToolSection, WeightKey(i), weights[i]);
   }
-  return ReplaceConfigFile(path, ini.Pieces());
+  const IniEdit edited = ini.Edit();
+  return ReplaceConfigFile(path, edited.Pieces());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,81 +11,7 @@ namespace {
 
 using namespace std::string_literals;
 
-struct ReadCase {
-  const char* name;
-  std::string file;
-  const char* section;
-  const char* key;
-  std::string expected;
-};
-
-TEST(IniFileRead, FindsTheValueTheSimulatorWould) {
-  const std::string big(3000, 'a');
-  const ReadCase cases[] = {
-      {"plain", "[S]\nk=v\n", "S", "k", "v"},
-      {"case of section and key", "[ORVEX Weight Tool]\nPWEIGHT1=170\n", "orvex weight tool", "pweight1", "170"},
-      {"blanks and tabs around names and value", "[ \tS ]\n  k \t=  v w \t\n", "S", "k", "v w"},
-      {"double quotes removed", "[S]\nk=\"170\"\n", "S", "k", "170"},
-      {"single quotes removed", "[S]\nk='170'\n", "S", "k", "170"},
-      {"one pair only", "[S]\nk=\"\"x\"\"\n", "S", "k", "\"x\""},
-      {"mismatched quotes stay", "[S]\nk=\"x'\n", "S", "k", "\"x'"},
-      {"lone quote stays", "[S]\nk=\"\n", "S", "k", "\""},
-      {"first section of a name wins", "[S]\nk=1\n[s]\nk=2\n", "S", "k", "1"},
-      {"first key of a name wins", "[S]\nk=1\nK=2\n", "S", "k", "1"},
-      {"key of another section", "[A]\nk=1\n[S]\nj=2\n", "S", "k", "dflt"},
-      {"key before any section", "k=1\n[S]\n", "S", "k", "dflt"},
-      {"missing section", "[A]\nk=1\n", "S", "k", "dflt"},
-      {"empty file", "", "S", "k", "dflt"},
-      {"equals sign in value", "[S]\nk=a=b\n", "S", "k", "a=b"},
-      {"empty value", "[S]\nk=\n", "S", "k", ""},
-      {"empty key name", "[S]\n=v\n", "S", "", "v"},
-      {"key line without equals reads as missing", "[S]\nk\nk=2\n", "S", "k", "dflt"},
-      {"bracket without close is no header", "[S]\n[broken\nk=1\n", "S", "k", "1"},
-      {"text after the header", "[S] ; the section\nk=1\n", "S", "k", "1"},
-      {"header name runs to the last bracket", "[S] ; see [notes]\nk=1\n", "S] ; see [notes", "k", "1"},
-      {"second bracket is part of the name", "[S]]\nk=1\n", "S", "k", "dflt"},
-      {"empty header starts a section too", "[S]\n[]\nk=1\n", "S", "k", "dflt"},
-      {"bracket without close is a key line", "[S]\n[x\nk=1\n", "S", "k", "1"},
-      {"byte-order mark before header", "\xEF\xBB\xBF[S]\r\nk=1\r\n", "S", "k", "1"},
-      {"CRLF line ends", "[S]\r\nk=v\r\n", "S", "k", "v"},
-      {"lone CR ends a line", "[S]\nk=v\rw\n", "S", "k", "v"},
-      {"lone CR line ends throughout", "[A]\rk=1\r[S]\rj=0\rk=v\r", "S", "k", "v"},
-      {"CR CR LF line ends", "[S]\r\r\nk=170\r\r\n", "S", "k", "170"},
-      {"form feed, vertical tab and Ctrl-Z trimmed", "[\fS\x1A]\n\x1A\v k \f=\v 5\x1A\f\n", "S", "k", "5"},
-      {"other control bytes kept", "[S]\nk=5\x01\x7F\xA0\n", "S", "k", "5\x01\x7F\xA0"},
-      {"commented key", "[S]\n;k=1\n//k=2\n#k=3\n", "S", "k", "dflt"},
-      {"inline comment is part of the value", "[S]\nk=170 ; lbs\n", "S", "k", "170 ; lbs"},
-      {"value ends at a NUL", "[S]\nk=a\0b\n"s, "S", "k", "a"},
-      {"key name ends at a NUL", "[S]\nk\0x=5\n"s, "S", "k", "5"},
-      {"section name ends at a NUL", "[S\0x]\nk=5\n"s, "S", "k", "5"},
-      {"UTF-16 LE with byte-order mark", "\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0001\0007\0\r\0"s, "S", "k", "17"},
-      {"UTF-16 BE with byte-order mark", "\xFE\xFF\0[\0S\0]\0\n\0k\0=\0001\0\xE9"s, "S", "k", "1\xC3\xA9"},
-      {"UTF-16 without byte-order mark is single-byte text", "[\0S\0]\0\n\0k\0=\0001\0\n\0"s, "S", "k", "dflt"},
-      {"long value cut to 2047", "[S]\nk=" + big + "\n", "S", "k", big.substr(0, 2047)},
-      {"no final newline", "[S]\nk=v", "S", "k", "v"},
-  };
-  for (const ReadCase& c : cases) {
-    EXPECT_EQ(IniFile(c.file).ReadString(c.section, c.key, "dflt"), c.expected) << c.name;
-  }
-}
-
-TEST(IniFileRead, IntegersInTheAcceptedFormsOnly) {
-  const struct {
-    const char* text;
-    std::optional<std::int32_t> value;
-  } cases[] = {
-      {"170", 170},          {"+170", 170},          {"-5", -5},           {"007", 7},
-      {"  42", 42},          {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN},
-      {"0x1A", 26},          {"0X1a", 26},           {"$1A", 26},          {"x1A", 26},
-      {"X1a", 26},           {"$FFFFFFFF", -1},      {"0x80000000", INT32_MIN}, {"$00000000FF", 255},
-      {"2147483648", {}},    {"-2147483649", {}},    {"$100000000", {}},   {"", {}},
-      {"-", {}},             {"+", {}},              {"abc", {}},          {"1 7", {}},
-      {"17a", {}},           {"0x", {}},             {"$", {}},            {"-0x1A", {}},
-      {"+$1A", {}},          {"0x1G", {}},           {"1.5", {}},          {"99999999999999999999", {}},
-      {"160  ", {}},         {"  160  ", {}},        {"  $1A", 26},        {"$1A ", {}},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ParseIniInteger(c.text), c.value) << '"' << c.text << '"';
-
+TEST(IniFileRead, IntegersAfterTheValueIsRead) {
   const IniFile ini("[T]\npweight1=abc\npweight2=\"170\"\npweight3=$1A\nPWEIGHT4=170\n"
                     "pweight6=\"  160  \"\npweight7=  160  \npweight8=\"  160\"\n");
   EXPECT_EQ(ini.ReadInteger("T", "pweight1", 0), 0);
@@ -175,6 +102,28 @@ TEST(IniFileWrite, OddLengthUtf16IsNotEditable) {
   EXPECT_FALSE(IniFile("\xFF\xFE[\0S\0]"s).Editable());
   EXPECT_TRUE(IniFile("\xFF\xFE[\0S\0]\0"s).Editable());
   EXPECT_TRUE(IniFile("[S]"s).Editable());
+}
+
+// The edit owns its new lines: it stays whole after later writes, after a move and after the
+// file it was made from is gone.
+TEST(IniFileWrite, AnEditOutlivesItsFile) {
+  auto ini = std::make_unique<IniFile>("\xFF\xFE[\0S\0]\0\n\0k\0=\0001\0"s);
+  ini->WriteString("S", "k", "2");
+  IniEdit first = ini->Edit();
+  ini->WriteString("S", "j", "3");
+  const IniEdit second = ini->Edit();
+  ini.reset();
+  std::vector<IniEdit> moved;
+  moved.push_back(std::move(first));
+  moved.push_back(second);
+  moved.push_back(second);  // moves the first again as the vector grows
+  const std::string expected[] = {"\xFF\xFE[\0S\0]\0\n\0k\0=\0002\0"s,
+                                  "\xFF\xFE[\0S\0]\0\n\0k\0=\0002\0\n\0j\0=\0003\0\n\0"s};
+  for (std::size_t i = 0; i < moved.size(); ++i) {
+    std::string joined;
+    for (std::string_view piece : moved[i].Pieces()) joined.append(piece);
+    EXPECT_EQ(joined, expected[i == 0 ? 0 : 1]) << i;
+  }
 }
 
 TEST(IniFileWrite, WrittenValueReadsBack) {

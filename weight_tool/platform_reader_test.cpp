@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "aircraft_config.h"
-#include "ini_file.h"
+#include "ini_scanner.h"
 #include "test_folder.h"
 
 namespace paxtrim {
@@ -241,13 +241,13 @@ void CheckOne(const TestFolder& folder, std::uint32_t seed, Tally& tally) {
   };
 
   // Reading.
-  const IniFile ini(text);
+  const IniText ini(text);
   const bool unicode = ini.Encoding() != IniEncoding::kSingleByte;
   for (int s = 0; s < 2; ++s)
     for (int i = 0; i < 17; ++i) {
       const std::string key = Key(s, i);
-      std::string ours = ini.ReadString(kSections[s], key, "\x01");
-      if (ours != "\x01") ours = AnsiFrom(unicode ? CP_UTF8 : CP_ACP, ours);
+      const auto value = ini.ReadValue(kSections[s], key);
+      const std::string ours = value ? AnsiFrom(unicode ? CP_UTF8 : CP_ACP, *value) : "\x01";
       const std::string platform = PlatformRead(before, kSections[s], key.c_str());
       // Past the length limit the cut falls by characters, which differ from bytes outside ASCII.
       const bool cut = ours.size() >= 2000 && ours.find_first_of(kHighBytes) != std::string::npos;

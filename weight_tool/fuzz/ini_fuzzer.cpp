@@ -61,7 +61,7 @@ std::string Expected(std::string v) {
   while (!v.empty() && blank(v.front())) v.erase(0, 1);
   while (!v.empty() && blank(v.back())) v.pop_back();
   if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
-  return v.substr(0, paxtrim::IniFile::kMaxValueLength);
+  return v.substr(0, paxtrim::kMaxIniValueLength);
 }
 
 }  // namespace
@@ -83,8 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const char* s : kSections)
     for (const char* k : kKeys) others.push_back(ini.ReadString(s, k, "\x01"));
 
+  const paxtrim::IniEdit unedited = ini.Edit();
   ini.WriteString(section, key, value);
   Require(ini.ReadString(section, key, "\x01") == Expected(value), "written value reads back");
+  Require(unedited.Text() == text, "an edit stays as it was made");
   if (!ini.Editable()) return 0;
   const std::string edited = ini.Text();
   const paxtrim::IniFile reread(edited);
