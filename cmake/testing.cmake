@@ -13,6 +13,12 @@ else()
   include(GoogleTest)
 endif()
 
+# paxtrim_quick_to_compile(target): a test program's own files unoptimised. Their templates are
+# most of the build's compiling and little of the tests' running, which is in the libraries.
+function(paxtrim_quick_to_compile target)
+  target_compile_options(${target} PRIVATE -O0)
+endfunction()
+
 # paxtrim_add_wine_test(name program arguments...): a CTest entry running a Windows program under
 # Wine in a Wine prefix and server of its own.
 function(paxtrim_add_wine_test name program)
@@ -26,6 +32,7 @@ function(paxtrim_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
+  paxtrim_quick_to_compile(${name})
   if(CMAKE_CROSSCOMPILING)
     paxtrim_add_wine_test(${name} ${name})
     paxtrim_add_wine_test(${name}_shuffled ${name} --gtest_shuffle --gtest_repeat=3)

@@ -177,9 +177,10 @@ TEST(SaveStationWeights, KeepsEveryByteOfHugeAndUtf16Files) {
   // Livery sections over more than two of the 16 MiB pieces a file is read and written in.
   const std::string livery = "[fltsim.x]\r\ntitle = Halvard H-4 livery\r\nsim = Halvard_H4\r\n\r\n";
   const std::string tool = "[ORVEX Weight Tool]\r\npweight1=170\r\n";
-  std::string huge;
-  huge.reserve((40u << 20) + livery.size() + tool.size());
-  while (huge.size() < 40u << 20) huge += livery;
+  const std::size_t liveryBytes = ((40u << 20) + livery.size() - 1) / livery.size() * livery.size();
+  std::string huge = livery;
+  huge.reserve(liveryBytes + tool.size());
+  while (huge.size() < liveryBytes) huge.append(huge, 0, std::min(huge.size(), liveryBytes - huge.size()));
   huge += tool;
   const std::string longLine = "description = " + std::string(1u << 20, 'x') + "\r\n";
   const std::string cases[] = {

@@ -112,9 +112,15 @@ class TestFolder {
   }
   std::string Read(const std::string& name = "Aircraft.cfg") const { return ReadFile(File(name)); }
 
+  // In one read: the files run to tens of megabytes, and the tests are built unoptimised.
   static std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return {};
+    std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
   }
 
   int EntryCount() const {
