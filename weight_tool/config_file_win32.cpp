@@ -1,13 +1,13 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "config_file.h"
 #include "config_file_probe.h"
+#include "file_object_name.h"
 #include "wide_text.h"
 
 namespace paxtrim {
@@ -98,14 +98,7 @@ bool Exists(const std::wstring& path) {
 class SaveLock {
  public:
   explicit SaveLock(const std::wstring& path) {
-    std::wstring upper = path;
-    CharUpperBuffW(upper.data(), static_cast<DWORD>(upper.size()));
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const wchar_t c : upper) hash = (hash ^ static_cast<std::uint16_t>(c)) * 1099511628211ull;
-    wchar_t name[64];
-    wsprintfW(name, L"Local\\paxtrim-save-%08lx%08lx", static_cast<unsigned long>(hash >> 32),
-              static_cast<unsigned long>(hash));
-    mutex_ = CreateMutexW(nullptr, FALSE, name);
+    mutex_ = CreateMutexW(nullptr, FALSE, FileObjectName(L"Local\\paxtrim-save-", path).c_str());
     const DWORD wait = mutex_ ? WaitForSingleObject(mutex_, 0) : WAIT_FAILED;
     held_ = wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED;
   }

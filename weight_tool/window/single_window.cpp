@@ -1,30 +1,10 @@
 #include "single_window.h"
 
-#include <cstdint>
-#include <cwchar>
-
+#include "file_object_name.h"
 #include "wide_text.h"
 
 namespace paxtrim::window {
 namespace {
-
-// The full path with letters folded: the file system takes C:\Sim and c:\sim for one folder.
-// Hashed, because an object's name may hold no backslash.
-std::wstring KeyOf(const std::string& path) {
-  const std::wstring given = WideFromUtf8(path);
-  std::wstring full(GetFullPathNameW(given.c_str(), 0, nullptr, nullptr) + 1, L'\0');
-  full.resize(GetFullPathNameW(given.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr));
-  if (full.empty()) full = given;
-  CharUpperBuffW(full.data(), static_cast<DWORD>(full.size()));
-  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-  for (wchar_t c : full) {
-    hash ^= static_cast<std::uint16_t>(c);
-    hash *= 1099511628211ull;
-  }
-  wchar_t key[40];
-  swprintf(key, sizeof key / sizeof key[0], L"paxtrim-%016llx", static_cast<unsigned long long>(hash));
-  return key;
-}
 
 struct Search {
   const wchar_t* key;
@@ -42,7 +22,7 @@ BOOL CALLBACK FindMarked(HWND hwnd, LPARAM param) {
 
 }  // namespace
 
-ConfigClaim::ConfigClaim(const std::string& path) : key_(KeyOf(path)) {
+ConfigClaim::ConfigClaim(const std::string& path) : key_(FileObjectName(L"paxtrim-", WideFromUtf8(path))) {
   mutex_ = CreateMutexW(nullptr, FALSE, (L"Local\\" + key_).c_str());
   held_ = !mutex_ || GetLastError() != ERROR_ALREADY_EXISTS;
 }
