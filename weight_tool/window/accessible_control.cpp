@@ -47,12 +47,6 @@ HRESULT Text(const std::wstring& text, BSTR* out) {
   return *out ? S_OK : E_OUTOFMEMORY;
 }
 
-std::wstring WindowTextOf(HWND hwnd) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 // The system's description of the control, with what `how` changes.
 class AccessibleControl : public IAccessible {
  public:
@@ -100,7 +94,7 @@ class AccessibleControl : public IAccessible {
   }
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
     if (!IsSelf(child)) return standard_->get_accName(child, name);
-    return Text(WindowTextOf(how_.nameFrom ? how_.nameFrom : hwnd_), name);
+    return Text(WideFromUtf8(WindowTextUtf8(how_.nameFrom ? how_.nameFrom : hwnd_)), name);
   }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
     if (!how_.position || !IsSelf(child)) return standard_->get_accValue(child, value);

@@ -30,7 +30,7 @@ void Draw(HWND hwnd, HDC dc, const RECT& client) {
   FillRect(dc, &client, fill);
   DeleteObject(fill);
 
-  const std::string text = LabelText(hwnd);
+  const std::string text = WindowTextUtf8(hwnd);
   HGDIOBJ oldFont = SelectObject(dc, Font(hwnd));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, colours.highlight);

@@ -12,7 +12,7 @@ namespace {
 // The text colour is the parent's to choose, as for any static control.
 void Draw(HWND hwnd, HDC dc) {
   PaintParentBackground(hwnd, dc);
-  const std::string text = LabelText(hwnd);
+  const std::string text = WindowTextUtf8(hwnd);
   HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
   SendMessageW(GetParent(hwnd), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd));
   SetBkMode(dc, TRANSPARENT);
@@ -50,7 +50,6 @@ LRESULT CALLBACK TextLabelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
 
 }  // namespace
 
-std::string LabelText(HWND hwnd) { return WindowTextUtf8(hwnd); }
 
 void PaintParentBackground(HWND child, HDC dc) {
   HWND parent = GetParent(child);
@@ -74,7 +73,7 @@ SIZE TextSize(HFONT font, const std::string& text, int margin) {
 }
 
 void SizeWindowToText(HWND hwnd, HFONT font, int margin) {
-  const SIZE size = TextSize(font, LabelText(hwnd), margin);
+  const SIZE size = TextSize(font, WindowTextUtf8(hwnd), margin);
   RECT current;
   GetWindowRect(hwnd, &current);
   if (current.right - current.left == size.cx && current.bottom - current.top == size.cy) return;

@@ -18,8 +18,6 @@ SIZE TextSize(HFONT font, const std::string& text, int margin);
 // Resizes the window to the extent of its text in the given font, plus a margin on the right and bottom.
 void SizeWindowToText(HWND hwnd, HFONT font, int margin);
 
-std::string LabelText(HWND hwnd);
-
 // Paints the parent's background under the child into dc (the child's client coordinates).
 void PaintParentBackground(HWND child, HDC dc);
 

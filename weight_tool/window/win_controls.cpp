@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "text_label.h"
 #include "wide_text.h"
 
 namespace paxtrim::window {
@@ -11,7 +10,7 @@ namespace paxtrim::window {
 // The form often writes a label's text again unchanged; each write is a round trip to the
 // window system and a repaint, so only a changed text goes out.
 void WinLabel::SetCaption(const std::string& caption) {
-  if (LabelText(hwnd_) != caption) SetWindowTextUtf8(hwnd_, caption);
+  if (WindowTextUtf8(hwnd_) != caption) SetWindowTextUtf8(hwnd_, caption);
 }
 
 bool WinSeatToggle::Checked() const { return SendMessageW(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
