@@ -71,7 +71,7 @@ static_assert(offsetof(ElementNeedle, source) + offsetof(TokenVariable, value) =
 static_assert(offsetof(ElementNeedle, value_callback) == 88);
 static_assert(offsetof(ElementNeedle, zero) == 92);
 static_assert(offsetof(ElementNeedle, needle_pair) == 104);
-static_assert(offsetof(ElementNeedle, needle_pair) + sizeof(std::int32_t) == 108);
+static_assert(offsetof(ElementNeedle, needle_pair[1]) == 108);
 static_assert(offsetof(ElementNeedle, calibration) == 112);
 static_assert(offsetof(ElementNeedle, calibration_count) == 116);
 static_assert(offsetof(ElementNeedle, max_degrees_per_tick) == 120);

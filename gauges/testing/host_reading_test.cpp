@@ -166,6 +166,11 @@ class HostReading : public ::testing::TestWithParam<Module> {
     const Address base = reinterpret_cast<Address>(module_);
     const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
     image_ = {base, base + nt->OptionalHeader.SizeOfImage, "module"};
+    const IMAGE_SECTION_HEADER* section = IMAGE_FIRST_SECTION(nt);
+    for (int i = 0; i < nt->FileHeader.NumberOfSections; ++i, ++section) {
+      const Address start = base + section->VirtualAddress;
+      if (section->Characteristics & IMAGE_SCN_MEM_EXECUTE) code_.push_back({start, start + section->Misc.VirtualSize, "code"});
+    }
     const Address linkage = reinterpret_cast<Address>(GetProcAddress(module_, "Linkage"));
     const Address imports = reinterpret_cast<Address>(GetProcAddress(module_, "ImportTable"));
     ASSERT_TRUE(linkage != 0 && imports != 0);
@@ -196,10 +201,17 @@ class HostReading : public ::testing::TestWithParam<Module> {
     for (Address c = children; c != 0 && Word(c) != 0; c += 4) Walk(Word(c));
   }
 
-  bool InImage(Address a) const { return a >= image_.begin && a < image_.end; }
+  bool InImage(Address a, Address size = 1) const { return a >= image_.begin && a + size <= image_.end; }
+  // Called, an address outside the module's code would crash the test rather than fail it.
+  bool InCode(Address a) const {
+    for (const Range& code : code_)
+      if (a >= code.begin && a < code.end) return true;
+    return false;
+  }
 
   HMODULE module_ = nullptr;
   Range image_{};
+  std::vector<Range> code_;
   Address header_ = 0;
   std::vector<Address> elements_, needles_;
 };
@@ -230,8 +242,9 @@ TEST_P(HostReading, RecordsLieWhereTheHostReadsThemAndLeaveItsRoomFree) {
     EXPECT_TRUE(Zero(n + kNeedleRoom, n + kNeedleSize)) << "needle bytes 124 to 235";
     records.push_back({n, n + kNeedleSize, "needle"});
     const Address table = Word(n + kNeedleTable);
-    ASSERT_TRUE(InImage(table)) << "calibration table " << table << " lies outside the module";
     ASSERT_EQ(Word(n + kNeedlePoints), want.calibration.size());
+    ASSERT_TRUE(InImage(table, want.calibration.size() * kPointSize))
+        << "calibration table " << table << " runs outside the module";
     for (std::size_t p = 0; p < want.calibration.size(); ++p) {
       const Address point = table + p * kPointSize;
       EXPECT_EQ(Signed(point + kPointX), want.calibration[p].x) << "point " << p;
@@ -262,7 +275,7 @@ TEST_P(HostReading, ValueCallbacksCalledTheHostsWayShowTheirReadings) {
       simulator[want.companion] = c.companion;
       SetFloat(n + kNeedleSource + kVariableValue, c.raw);
       const Address callback = Word(n + kNeedleCallback);
-      ASSERT_TRUE(InImage(callback)) << "value callback " << callback << " lies outside the module";
+      ASSERT_TRUE(InCode(callback)) << "value callback " << callback << " is not code of the module";
       const Reading r = CallTheHostsWay(callback, n + kNeedleSource);
       EXPECT_EQ(r.stack_change, 0) << "the callee pops its one argument";
       if (c.within == 0) {

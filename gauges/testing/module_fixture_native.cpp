@@ -47,8 +47,7 @@ __attribute__((no_sanitize_address)) void CopyBytes(volatile unsigned char* to, 
 
 struct Segments {
   std::uintptr_t inside;  // an address of the library looked for
-  ModuleImage image;
-  std::vector<std::pair<std::uintptr_t, std::size_t>> data;  // writable after relocation
+  ModuleImage image;  // its data: what is writable after relocation
 };
 
 int FindSegments(dl_phdr_info* info, std::size_t, void* arg) {
@@ -74,10 +73,7 @@ int FindSegments(dl_phdr_info* info, std::size_t, void* arg) {
     std::uintptr_t from = info->dlpi_addr + p.p_vaddr;
     const std::uintptr_t to = from + p.p_memsz;
     if (relro_end > from && relro_end <= to) from = relro_end;  // read-only once relocated
-    if (from < to) {
-      s->data.emplace_back(from, to - from);
-      s->image.data.push_back({from, to});
-    }
+    if (from < to) s->image.data.push_back({from, to});
   }
   return 1;
 }
@@ -95,13 +91,13 @@ struct Library {
     linkage = static_cast<gauge::ModuleLinkage*>(dlsym(handle, "Linkage"));
     imports = static_cast<gauge::ModuleImports*>(dlsym(handle, "ImportTable"));
     if (linkage == nullptr || imports == nullptr) throw GaugeError(path + " does not export Linkage and ImportTable");
-    Segments s{reinterpret_cast<std::uintptr_t>(linkage), {}, {}};
+    Segments s{reinterpret_cast<std::uintptr_t>(linkage), {}};
     dl_iterate_phdr(FindSegments, &s);
     image = s.image;
-    for (const auto& [at, size] : s.data) {
-      std::vector<unsigned char> bytes(size);
-      CopyBytes(bytes.data(), reinterpret_cast<const unsigned char*>(at), size);
-      pristine.emplace_back(at, std::move(bytes));
+    for (const ModuleImage::Range& range : image.data) {
+      std::vector<unsigned char> bytes(range.end - range.begin);
+      CopyBytes(bytes.data(), reinterpret_cast<const unsigned char*>(range.begin), bytes.size());
+      pristine.emplace_back(range.begin, std::move(bytes));
     }
   }
   void Restore() const {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -66,7 +65,5 @@ struct ModuleRow {
   std::vector<std::uint32_t> own_variables;  // tokens, bound at install in this order
   VersionRow version;
 };
-
-inline void PrintTo(const ModuleRow& row, std::ostream* out) { *out << row.module; }
 
 }  // namespace gaugehost
