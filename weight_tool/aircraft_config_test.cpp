@@ -212,12 +212,14 @@ TEST(SaveStationWeights, WritesThroughASymbolicLinkAndKeepsIt) {
     folder.Write(kOriginal, "real/Aircraft.cfg");
     ASSERT_TRUE(MakeSymbolicLink("real/Aircraft.cfg", folder.File()));
     if (!targetExists) fs::remove(folder.File("real/Aircraft.cfg"));
-    // The save edits an existing file only; Wine shows no link that leads nowhere, so that there
-    // the link is no file either.
-    if (!targetExists && !ConfigFileExists(ConfigPath(folder.Dir()))) {
+#ifdef _WIN32
+    // The save edits an existing file only, and Wine shows no link that leads nowhere.
+    if (!targetExists) {
+      EXPECT_FALSE(ConfigFileExists(ConfigPath(folder.Dir())));
       EXPECT_THROW(SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails()), ConfigWriteError);
       continue;
     }
+#endif
     SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails());
     const std::string real = folder.Read("real/Aircraft.cfg");
     EXPECT_EQ(real.rfind(targetExists ? "// sample\r\n" : "[weight_and_balance]\r\n", 0), 0u) << targetExists;

@@ -31,6 +31,9 @@ std::wstring FullPath(const std::wstring& path) {
   return out;
 }
 
+// A UTF-8 path of the tool's, in that form.
+std::wstring SystemPath(const std::string& path) { return FullPath(WideFromUtf8(path)); }
+
 // The file a path ends at, through symbolic links; empty if it cannot be told. Wine answers no
 // final path past MAX_PATH; a file that is no link is then its own path.
 std::wstring FinalPath(HANDLE h, const std::wstring& path) {
@@ -156,7 +159,7 @@ ConfigFileContents ReadConfigFile(const std::string& path) {
   ConfigFileContents contents;
   // Read by the same name as it is saved: a path the read could not take would read as no file,
   // and the save would then write over it.
-  HANDLE h = CreateFileW(FullPath(WideFromUtf8(path)).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+  HANDLE h = CreateFileW(SystemPath(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
@@ -221,7 +224,8 @@ void TakeBackOldSelf(const std::wstring& keep, const std::wstring& target,
   bool ok = h != INVALID_HANDLE_VALUE;
   if (ok) {
     LARGE_INTEGER start{};
-    ok = SetFilePointerEx(h, start, nullptr, FILE_BEGIN) && WritePieces(h, pieces) && SetEndOfFile(h) &&
+    ok = SetFilePointerEx(h, start, nullptr, FILE_BEGIN) &&
+         WriteJoined(pieces, [h](std::string_view run) { return WriteAll(h, run); }) && SetEndOfFile(h) &&
          FlushFileBuffers(h) && RenameOpenFile(h, target, true);
     CloseHandle(h);
   }
@@ -233,7 +237,7 @@ void TakeBackOldSelf(const std::wstring& keep, const std::wstring& target,
 // A save file whose target is missing is the newest whole file: a save died while the file was
 // between its two names. Taken only when no save holds it.
 void RecoverConfigFile(const std::string& path) {
-  const std::wstring file = FullPath(WideFromUtf8(path));
+  const std::wstring file = SystemPath(path);
   SaveLock lock(file);
   if (!lock.Held() || Exists(file)) return;
   HANDLE h = CreateFileW((file + WideFromUtf8(kSaveFileSuffix)).c_str(), GENERIC_READ | DELETE, 0, nullptr,
@@ -244,7 +248,7 @@ void RecoverConfigFile(const std::string& path) {
 }
 
 std::string StrandedSaveFile(const std::string& path) {
-  const std::wstring file = FullPath(WideFromUtf8(path));
+  const std::wstring file = SystemPath(path);
   if (Exists(file) || !Exists(file + WideFromUtf8(kSaveFileSuffix))) return {};
   return path + kSaveFileSuffix;
 }
@@ -252,7 +256,7 @@ std::string StrandedSaveFile(const std::string& path) {
 // The save file is held shut to every other opener from its making until it has the target's
 // name, and the lock keeps a second save of this machine out until the file is whole in place.
 bool ReplaceConfigFile(const std::string& path, const std::vector<std::string_view>& pieces) {
-  const std::wstring file = FullPath(WideFromUtf8(path));
+  const std::wstring file = SystemPath(path);
   SaveLock lock(file);
   Target target;
   if (!lock.Held() || !ResolveTarget(file, target)) return false;
@@ -294,11 +298,11 @@ bool ReplaceConfigFile(const std::string& path, const std::vector<std::string_vi
 
 // Asked in the same long-path form as the save, so that any path the save takes is found.
 bool ConfigFileExists(const std::string& path) {
-  return GetFileAttributesW(FullPath(WideFromUtf8(path)).c_str()) != INVALID_FILE_ATTRIBUTES;
+  return GetFileAttributesW(SystemPath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 bool ConfigFileHeldByAnother(const std::string& path) {
-  HANDLE h = CreateFileW(FullPath(WideFromUtf8(path)).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+  HANDLE h = CreateFileW(SystemPath(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_SHARING_VIOLATION;
   char byte;

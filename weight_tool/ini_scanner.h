@@ -43,7 +43,6 @@ inline std::string_view TrimAscii(std::string_view s) {
 
 // Where a section lies, in code units of the decoded text.
 struct SectionSpan {
-  std::size_t header = 0;  // start of the header line
   std::size_t body = 0;    // just past the header's line end
   std::size_t end = 0;     // start of the next header line, or the end of the text
 };
@@ -148,7 +147,7 @@ class IniScanner {
         if (f && f->end == npos) f->end = lineStart, --open;
       for (std::size_t n = 0; n < names.size(); ++n)
         if (!found[n] && !names[n].empty() && SameName(*name, names[n])) {
-          found[n] = SectionSpan{lineStart, NextLine(end), npos};
+          found[n] = SectionSpan{NextLine(end), npos};
           --missing, ++open;
         }
     }
