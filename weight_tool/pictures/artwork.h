@@ -1,6 +1,7 @@
 // The weight tool's pictures, each drawn from scratch.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "bmp_file.h"
@@ -37,6 +38,13 @@ RgbImage DrawGrayedSeat();
 Icon DrawIcon(int size);
 
 using layout::kPictureDpis;
+
+// The file of a picture of the set for dpi: stem.png at 100 %, stem_125.png and so on; the build
+// takes the scale of a picture's resource from it.
+inline std::string PictureFileName(const std::string& stem, int dpi) {
+  if (dpi == layout::kLayoutDpi) return stem + ".png";
+  return stem + "_" + std::to_string(dpi * 100 / layout::kLayoutDpi) + ".png";
+}
 // The icon's sizes.
 inline constexpr int kIconSizes[] = {16, 24, 32, 48, 256};
 

@@ -9,7 +9,6 @@
 namespace {
 
 using namespace paxtrim::art;
-namespace layout = paxtrim::layout;
 
 bool Write(const std::string& folder, const std::string& name, const Bytes& bytes) {
   const std::string path = folder + "/" + name;
@@ -18,10 +17,8 @@ bool Write(const std::string& folder, const std::string& name, const Bytes& byte
   return false;
 }
 
-// name.png at 100 %, name_125.png and so on at the other scales.
 bool WritePicture(const std::string& folder, const std::string& stem, const RgbImage& image, int dpi) {
-  const std::string scale = dpi == layout::kLayoutDpi ? "" : "_" + std::to_string(dpi * 100 / layout::kLayoutDpi);
-  return Write(folder, stem + scale + ".png", EncodePng24(image));
+  return Write(folder, PictureFileName(stem, dpi), EncodePng24(image));
 }
 
 bool WriteAll(const std::string& folder) {

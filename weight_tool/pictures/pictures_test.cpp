@@ -31,13 +31,7 @@ RgbImage Load(const std::string& name) {
   return image;
 }
 
-// The file name of a picture of the set for dpi: name.png at 96, else name_125.png and so on.
-std::string NameAt(const std::string& stem, int dpi) {
-  if (dpi == layout::kLayoutDpi) return stem + ".png";
-  return stem + "_" + std::to_string(dpi * 100 / layout::kLayoutDpi) + ".png";
-}
-
-RgbImage LoadAt(const std::string& stem, int dpi) { return Load(NameAt(stem, dpi)); }
+RgbImage LoadAt(const std::string& stem, int dpi) { return Load(PictureFileName(stem, dpi)); }
 
 int At(int length, int dpi) { return layout::ScaledLength(length, dpi); }
 
