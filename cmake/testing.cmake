@@ -16,7 +16,7 @@ endif()
 # paxtrim_quick_to_compile(target): a test program's own files unoptimised. Their templates are
 # most of the build's compiling and little of the tests' running, which is in the libraries.
 function(paxtrim_quick_to_compile target)
-  target_compile_options(${target} PRIVATE -O0)
+  target_compile_options(${target} PRIVATE $<IF:$<CXX_COMPILER_ID:MSVC>,/Od,-O0>)
 endfunction()
 
 # paxtrim_add_wine_test(name program arguments...): a CTest entry running a Windows program under
