@@ -282,7 +282,9 @@ bool ReplaceConfigFile(const std::string& path, const std::vector<std::string_vi
   if (ok && target.existed) {
     DeleteFileW(keep.c_str());  // one left by a save that died
     linked = CreateHardLinkW(keep.c_str(), target.path.c_str(), nullptr) != 0;
-    if (!linked) ok = CopyAttributes(target, save);
+    // The save file takes them too: if the old file cannot take its name back, it stays.
+    const bool copied = CopyAttributes(target, save);
+    if (!linked) ok = copied;
   }
   ok = ok && RenameOpenFile(h, target.path, true);
   if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
