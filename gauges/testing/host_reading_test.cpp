@@ -29,7 +29,10 @@ using Address = std::uintptr_t;
 constexpr Address kLinkageGaugeList = 24;
 constexpr Address kHeaderName = 4, kHeaderElementList = 8, kHeaderDefaultSize = 44, kHeaderRoom = 48;
 constexpr Address kHeaderSize = 252;
-constexpr Address kElementKind = 0, kElementChildren = 40;
+constexpr Address kElementKind = 0, kElementBitmap = 4, kElementX = 8, kElementY = 12, kElementPivotX = 24;
+constexpr Address kElementPivotY = 28, kElementGaugeHeader = 32, kElementChildren = 40, kElementFailures = 44;
+constexpr Address kElementDrawFlags = 48, kElementHeaderSize = 60;
+constexpr Address kFailureKey = 0, kFailureAction = 4, kFailureSize = 12;
 constexpr Address kImageReference = 60, kImageSize = 96;
 constexpr Address kNeedleSource = 60, kNeedleCallback = 88, kNeedleWords = 92, kNeedlePair = 104;
 constexpr Address kNeedleTable = 112, kNeedlePoints = 116, kNeedleMaxDegrees = 120, kNeedleRoom = 124;
@@ -194,11 +197,13 @@ class HostReading : public ::testing::TestWithParam<Module> {
     if (module_) FreeLibrary(module_);
   }
   // An element, then its children in list order.
-  void Walk(Address element) {
+  void Walk(Address element, int parent = -1) {
+    const int self = static_cast<int>(elements_.size());
     elements_.push_back(element);
+    parents_.push_back(parent);
     if (Word(element + kElementKind) == 1) needles_.push_back(element);
     const Address children = Word(element + kElementChildren);
-    for (Address c = children; c != 0 && Word(c) != 0; c += 4) Walk(Word(c));
+    for (Address c = children; c != 0 && Word(c) != 0; c += 4) Walk(Word(c), self);
   }
 
   bool InImage(Address a, Address size = 1) const { return a >= image_.begin && a + size <= image_.end; }
@@ -214,7 +219,43 @@ class HostReading : public ::testing::TestWithParam<Module> {
   std::vector<Range> code_;
   Address header_ = 0;
   std::vector<Address> elements_, needles_;
+  std::vector<int> parents_;  // by draw order, as the rows give them
 };
+
+TEST_P(HostReading, ElementsHoldTheirRowsAtTheHostsBytes) {
+  const gaugehost::ModuleRow& m = *GetParam().row;
+  ASSERT_EQ(elements_.size(), m.elements.size());
+  for (std::size_t i = 0; i < m.elements.size(); ++i) {
+    const Address e = elements_[i];
+    const gaugehost::ElementRow& want = m.elements[i];
+    SCOPED_TRACE("element " + std::to_string(i));
+    EXPECT_EQ(Word(e + kElementKind), want.kind);
+    EXPECT_EQ(Word(e + kElementBitmap), want.bitmap_id);
+    EXPECT_EQ(Signed(e + kElementX), want.x);
+    EXPECT_EQ(Signed(e + kElementY), want.y);
+    EXPECT_EQ(Signed(e + kElementPivotX), want.pivot_x);
+    EXPECT_EQ(Signed(e + kElementPivotY), want.pivot_y);
+    EXPECT_EQ(Word(e + kElementGaugeHeader), header_);
+    EXPECT_EQ(Word(e + kElementDrawFlags), want.draw_flags);
+    EXPECT_EQ(parents_[i], want.parent);
+    EXPECT_TRUE(Zero(e + 16, e + 24)) << "element bytes 16 to 23";
+    EXPECT_TRUE(Zero(e + 36, e + kElementChildren)) << "element bytes 36 to 39";
+    EXPECT_TRUE(Zero(e + 52, e + kElementHeaderSize)) << "element bytes 52 to 59";
+    const Address failures = Word(e + kElementFailures);
+    if (want.failures.empty()) {
+      EXPECT_EQ(failures, 0u);
+      continue;
+    }
+    ASSERT_TRUE(InImage(failures, (want.failures.size() + 1) * kFailureSize));
+    for (std::size_t f = 0; f < want.failures.size(); ++f) {
+      const Address entry = failures + f * kFailureSize;
+      EXPECT_EQ(Word(entry + kFailureKey), want.failures[f].key) << "failure " << f;
+      EXPECT_EQ(Word(entry + kFailureAction), want.failures[f].action) << "failure " << f;
+      EXPECT_EQ(Word(entry + 8), 0u) << "failure " << f;
+    }
+    EXPECT_EQ(Word(failures + want.failures.size() * kFailureSize + kFailureKey), 0u) << "the list's end";
+  }
+}
 
 TEST_P(HostReading, RecordsLieWhereTheHostReadsThemAndLeaveItsRoomFree) {
   const gaugehost::ModuleRow& m = *GetParam().row;
