@@ -3,6 +3,7 @@
 #include "config_file.h"
 #include "config_file_probe.h"
 #include "form_texts.h"
+#include "ini_decimal.h"
 #include "ini_file.h"
 #include "ini_integer.h"
 
@@ -19,6 +20,8 @@ ConfigWriteError::ConfigWriteError(const std::string& path)
 
 ConfigWriteError::ConfigWriteError(const std::string& path, const std::string& saveFile)
     : std::runtime_error(texts::kMoveErrorPrefix + saveFile + texts::kMoveErrorMiddle + path) {}
+
+ConfigMissingError::ConfigMissingError(const std::string& path) : std::runtime_error(texts::kMissingErrorPrefix + path) {}
 
 // At a drive root the directory already ends with a backslash; the doubled one is harmless.
 std::string ConfigPath(const std::string& workingDirectory) {
@@ -77,8 +80,11 @@ StationWeightsRead ReadStationWeights(const std::string& path) {
     for (int i = 0; i < kStationCount; ++i) keys.push_back(WeightKey(i));
     const auto values = text.ReadValues(texts::kToolSection, {keys.begin(), keys.end()});
     for (int i = 0; i < kStationCount; ++i) read.weights[i] = ParseIniInteger(values[i].value_or("")).value_or(0);
+    const auto limits = text.ReadValues(texts::kStationSection, {texts::kEmptyWeightKey, texts::kMaxGrossWeightKey});
+    if (limits[0]) read.limits.emptyWeight = ParseIniDecimal(*limits[0]);
+    if (limits[1]) read.limits.maxGrossWeight = ParseIniDecimal(*limits[1]);
   } catch (const std::exception&) {
-    read.weights = {};
+    read = {};
     read.status = ConfigFileContents::Status::kUnreadable;
   }
   return read;
@@ -88,36 +94,39 @@ StationWeights LoadStationWeights(const std::string& path) { return ReadStationW
 
 namespace {
 
-bool TrySave(const std::string& path, const StationWeights& weights, const StationTails& tails) {
+enum class SaveOutcome { kSaved, kMissing, kFailed };
+
+SaveOutcome TrySave(const std::string& path, const StationWeights& weights, const StationTails& tails) {
   RecoverConfigFile(path);
   // The aircraft's file is edited, never made: a new one would be no aircraft's.
-  if (!ConfigFileExists(path)) return false;
+  if (!ConfigFileExists(path)) return SaveOutcome::kMissing;
   ConfigFileContents contents = ReadWhenFree(path);
   // A file that exists but cannot be read cannot be kept intact.
-  if (contents.status == ConfigFileContents::Status::kUnreadable) return false;
+  if (contents.status == ConfigFileContents::Status::kUnreadable) return SaveOutcome::kFailed;
   IniFile ini(std::move(contents.bytes));
-  if (!ini.Editable()) return false;
+  if (!ini.Editable()) return SaveOutcome::kFailed;
   for (int i = 0; i < kStationCount; ++i) {
     ini.WriteString(texts::kStationSection, StationKey(i), "\"" + std::to_string(weights[i]) + tails[i]);
     ini.WriteInteger(texts::kToolSection, WeightKey(i), weights[i]);
   }
   const IniEdit edited = ini.Edit();
-  return ReplaceConfigFile(path, edited.Pieces());
+  return ReplaceConfigFile(path, edited.Pieces()) ? SaveOutcome::kSaved : SaveOutcome::kFailed;
 }
 
 }  // namespace
 
 // Every failure, memory and size included, is the tool's own error and leaves the file as it was.
 void SaveStationWeights(const std::string& path, const StationWeights& weights, const StationTails& tails) {
-  bool saved = false;
+  SaveOutcome outcome = SaveOutcome::kFailed;
   try {
-    saved = TrySave(path, weights, tails);
+    outcome = TrySave(path, weights, tails);
   } catch (const std::exception&) {
-    saved = false;
+    outcome = SaveOutcome::kFailed;
   }
-  if (saved) return;
+  if (outcome == SaveOutcome::kSaved) return;
   const std::string stranded = StrandedSaveFile(path);
   if (!stranded.empty()) throw ConfigWriteError(path, stranded);
+  if (outcome == SaveOutcome::kMissing) throw ConfigMissingError(path);
   throw ConfigWriteError(path);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "config_file.h"
+#include "overweight.h"
 #include "station_table.h"
 
 namespace paxtrim {
@@ -17,6 +18,12 @@ class ConfigWriteError : public std::runtime_error {
   ConfigWriteError(const std::string& path, const std::string& saveFile);
 };
 
+// The file to save to is not there (and no save file of it either).
+class ConfigMissingError : public std::runtime_error {
+ public:
+  explicit ConfigMissingError(const std::string& path);
+};
+
 std::string ConfigPath(const std::string& workingDirectory);
 
 // The working folder's Aircraft.cfg if there is one, else the one in the program's folder (left
@@ -26,6 +33,7 @@ std::string FindConfigPath(const std::string& workingDirectory, const std::strin
 struct StationWeightsRead {
   StationWeights weights{};
   ConfigFileContents::Status status = ConfigFileContents::Status::kMissing;
+  AircraftLimits limits;
 };
 
 // As LoadStationWeights, and whether the file was read; a file another program holds is tried
@@ -36,7 +44,7 @@ StationWeightsRead ReadStationWeights(const std::string& path);
 StationWeights LoadStationWeights(const std::string& path);
 
 // Never creates the file. All-or-nothing: either every station and weight is in the file, or the file is as it was
-// and ConfigWriteError is thrown.
+// and ConfigMissingError (no file) or ConfigWriteError is thrown.
 void SaveStationWeights(const std::string& path, const StationWeights& weights, const StationTails& tails);
 
 }  // namespace paxtrim

@@ -23,7 +23,7 @@ enum Shape { kFewLargeSections, kManySmallSections };
 std::string WeightSection() {
   std::string text = "[weight_and_balance]\r\nmax_gross_weight = 9850\r\nempty_weight = 6340\r\n";
   for (int s = 0; s < 16; ++s)
-    text += "station_load." + std::to_string(s) + " = 0,  -1.14, -0.16,  6.15, Station " + std::to_string(s) + "\r\n";
+    text += "station_load." + std::to_string(s) + " = 0,   6.15, -1.14, -0.16, Station " + std::to_string(s) + "\r\n";
   return text + "\r\n";
 }
 

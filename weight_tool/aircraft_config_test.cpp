@@ -63,8 +63,8 @@ TEST(SaveStationWeights, AddsBothSectionsToAnEmptyFile) {
   const std::string path = ConfigPath(folder.Dir());
   SaveStationWeights(path, SomeWeights(), Tails());
   const std::string text = folder.Read();
-  EXPECT_EQ(text.rfind("[weight_and_balance]\r\nstation_load.0=\"170,  -1.14, -0.16,  6.15, Pilot\"\r\n", 0), 0u);
-  EXPECT_NE(text.find("\r\nstation_load.13=\"400,    0.0, -0.81,-14.60, Baggage area rear\"\r\n"), std::string::npos);
+  EXPECT_EQ(text.rfind("[weight_and_balance]\r\nstation_load.0=\"170,   6.15, -1.14, -0.16, Pilot\"\r\n", 0), 0u);
+  EXPECT_NE(text.find("\r\nstation_load.13=\"400, -14.60,   0.0, -0.81, Baggage area rear\"\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\n\r\n[ORVEX Weight Tool]\r\npweight1=170\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\npweight6=-5\r\n"), std::string::npos);
   EXPECT_EQ(LoadStationWeights(path), SomeWeights());
@@ -73,7 +73,7 @@ TEST(SaveStationWeights, AddsBothSectionsToAnEmptyFile) {
 
 TEST(SaveStationWeights, NeverCreatesAMissingFile) {
   TestFolder folder;
-  EXPECT_THROW(SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails()), ConfigWriteError);
+  EXPECT_THROW(SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails()), ConfigMissingError);
   EXPECT_EQ(folder.EntryCount(), 0);
 }
 
@@ -94,8 +94,8 @@ TEST(SaveStationWeights, ReplacesTheStationsAndKeepsEverythingElse) {
   const std::string text = folder.Read();
   EXPECT_EQ(text.rfind(
                 "// sample\r\n[weight_and_balance]\r\nmax_gross_weight = 9850\r\n"
-                "station_load.0=\"170,  -1.14, -0.16,  6.15, Pilot\"\r\n"
-                "station_load.1=\"0,   1.14, -1.16,  6.15, Copilot\"\r\n",
+                "station_load.0=\"170,   6.15, -1.14, -0.16, Pilot\"\r\n"
+                "station_load.1=\"0,   6.15,  1.14, -1.16, Copilot\"\r\n",
                 0),
             0u);
   EXPECT_NE(text.find("Baggage area r wing\"\r\n\r\n[fuel]\r\nLeftMain = -2.5, -6.0, -0.8, 95.0, 3.0\r\n"
@@ -108,11 +108,12 @@ struct FailureCase {
   const char* name;
   void (*arrange)(const TestFolder&);
   const char* subfolder;  // where the tool runs, inside the test folder
+  const char* error = "Unable to write to ";  // then the path
 };
 
 const FailureCase kFailures[] = {
     {"read-only file", [](const TestFolder& f) { f.Write(kOriginal), MakeReadOnly(f.File()); }, ""},
-    {"missing folder", [](const TestFolder&) {}, "gone"},
+    {"missing folder", [](const TestFolder&) {}, "gone", "Unable to find "},
     {"directory in the way", [](const TestFolder& f) { fs::create_directory(f.File()); }, ""},
     {"UTF-16 of odd length", [](const TestFolder& f) { f.Write("\xFF\xFE[\0S\0]\0\n"s); }, ""},
     {"read-only file through a link",
@@ -135,8 +136,8 @@ TEST(SaveStationWeights, FailsWholeAndLeavesTheFolderAsItWas) {
     try {
       SaveStationWeights(path, SomeWeights(), Tails());
       ADD_FAILURE() << c.name << ": saved";
-    } catch (const ConfigWriteError& e) {
-      EXPECT_EQ(std::string(e.what()), "Unable to write to " + path) << c.name;
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), c.error + path) << c.name;
     }
     EXPECT_EQ(folder.EntryCount(), entries) << c.name;
     if (hadFile) {
@@ -216,7 +217,7 @@ TEST(SaveStationWeights, WritesThroughASymbolicLinkAndKeepsIt) {
     // The save edits an existing file only, and Wine shows no link that leads nowhere.
     if (!targetExists) {
       EXPECT_FALSE(ConfigFileExists(ConfigPath(folder.Dir())));
-      EXPECT_THROW(SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails()), ConfigWriteError);
+      EXPECT_THROW(SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails()), ConfigMissingError);
       continue;
     }
 #endif
@@ -272,7 +273,12 @@ TEST(SaveStationWeights, AFileThatIsNoFileReadsAsEmptyAndIsNotSaved) {
   ASSERT_TRUE(MakeSymbolicLink("/dev/zero", folder.File()));
   const std::string path = ConfigPath(folder.Dir());
   EXPECT_EQ(LoadStationWeights(path), StationWeights{});
+#ifdef _WIN32
+  // Wine shows no file where a link leads to a device.
+  EXPECT_THROW(SaveStationWeights(path, SomeWeights(), Tails()), ConfigMissingError);
+#else
   EXPECT_THROW(SaveStationWeights(path, SomeWeights(), Tails()), ConfigWriteError);
+#endif
   EXPECT_EQ(folder.EntryCount(), 1);
 }
 

@@ -41,6 +41,8 @@ class Desktop {
   // Modal; returns when the user has dismissed it.
   virtual void ShowFinishMessage(const std::string& text) = 0;
   virtual void ShowErrorBox(const std::string& text) = 0;
+  // Modal; true for Yes.
+  virtual bool AskYesNo(const std::string& text) = 0;
   virtual void CloseWindow() = 0;
 };
 

@@ -47,6 +47,10 @@ class HeadlessDesktop : public Desktop {
   std::string ProgramDirectory() override { return programDirectory; }
   void ShowFinishMessage(const std::string& text) override { finishMessages.push_back(text); }
   void ShowErrorBox(const std::string& text) override { errorBoxes.push_back(text); }
+  bool AskYesNo(const std::string& text) override {
+    questions.push_back(text);
+    return answer;
+  }
   void CloseWindow() override { closed = true; }
 
   UtcTimeOfDay now;
@@ -54,6 +58,8 @@ class HeadlessDesktop : public Desktop {
   std::string programDirectory;
   std::vector<std::string> finishMessages;
   std::vector<std::string> errorBoxes;
+  std::vector<std::string> questions;
+  bool answer = true;  // to every question
   bool closed = false;
 };
 

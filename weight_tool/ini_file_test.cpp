@@ -128,9 +128,9 @@ TEST(IniFileWrite, AnEditOutlivesItsFile) {
 
 TEST(IniFileWrite, WrittenValueReadsBack) {
   IniFile ini("[weight_and_balance]\nstation_load.0 = 180, -13.5, -1.0, 0\n");
-  ini.WriteString("weight_and_balance", "station_load.0", "\"170,  -1.14, -0.16,  6.15, Pilot\"");
+  ini.WriteString("weight_and_balance", "station_load.0", "\"170,   6.15, -1.14, -0.16, Pilot\"");
   ini.WriteInteger("ORVEX Weight Tool", "pweight1", -5);
-  EXPECT_EQ(ini.ReadString("weight_and_balance", "station_load.0", ""), "170,  -1.14, -0.16,  6.15, Pilot");
+  EXPECT_EQ(ini.ReadString("weight_and_balance", "station_load.0", ""), "170,   6.15, -1.14, -0.16, Pilot");
   EXPECT_EQ(ini.ReadInteger("ORVEX Weight Tool", "pweight1", 0), -5);
 }
 

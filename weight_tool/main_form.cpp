@@ -51,6 +51,8 @@ void TMainForm::ReportUnusableConfig() {
 }
 
 void TMainForm::Button2Click() {
+  const std::optional<std::string> overweight = OverweightQuestion(limits_, TotalWeight(weights_));
+  if (overweight && !desktop_.AskYesNo(*overweight)) return;
   SaveAircraftConfig();
   desktop_.CloseWindow();
 }
@@ -61,6 +63,7 @@ void TMainForm::LoadAircraftConfig() {
   const StationWeightsRead read = ReadStationWeights(configPath_);
   weights_ = read.weights;
   loaded_ = read.status;
+  limits_ = read.limits;
   for (int i = 0; i < kSeatCount; ++i) controls_.seats[i]->SetChecked(weights_[i] > 0);
   // A slider that moves runs its change handler, which takes the clamped position as weight;
   // one that stays leaves the stored weight as it was.

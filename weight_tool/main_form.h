@@ -5,6 +5,7 @@
 
 #include "config_file.h"
 #include "form_controls.h"
+#include "overweight.h"
 #include "station_table.h"
 
 namespace paxtrim {
@@ -62,6 +63,7 @@ class TMainForm {
   std::string besideProgramPath_;  // empty where the program's folder is not known
   std::string configPath_;
   ConfigFileContents::Status loaded_ = ConfigFileContents::Status::kMissing;
+  AircraftLimits limits_;
   StationTails tails_;
   StationWeights weights_{};
   bool activated_ = false;

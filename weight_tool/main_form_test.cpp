@@ -55,7 +55,7 @@ TEST_F(WeightToolRun, AnEmptyFileStartsEmptyAndTheSaveFillsIt) {
   EXPECT_EQ(tool->desktop.finishMessages, std::vector<std::string>{"Updating Aircraft Configuration File Finished!"});
   EXPECT_TRUE(tool->desktop.closed);
   const IniFile saved = Saved(folder);
-  EXPECT_EQ(saved.ReadString("weight_and_balance", "station_load.15", ""), "0,   4.26, -1.47, -2.37, Baggage area r wing");
+  EXPECT_EQ(saved.ReadString("weight_and_balance", "station_load.15", ""), "0,  -2.37,  4.26, -1.47, Baggage area r wing");
   EXPECT_EQ(saved.ReadString("ORVEX Weight Tool", "pweight16", ""), "0");
 }
 
@@ -91,7 +91,7 @@ TEST(WeightToolStart, TakesTheWorkingFoldersFileElseTheOneBesideTheProgram) {
     }
     const std::vector<std::string> expected = {
         "Unable to find " + ConfigPath(working.Dir()) + " or " + ConfigPath(program.Dir()) + ".",
-        "Unable to write to " + ConfigPath(working.Dir()) + "."};
+        "Unable to find " + ConfigPath(working.Dir()) + "."};
     EXPECT_EQ(tool.desktop.errorBoxes, expected);
     EXPECT_TRUE(tool.desktop.finishMessages.empty());
     EXPECT_FALSE(tool.desktop.closed);
@@ -124,7 +124,7 @@ TEST_F(WeightToolRun, AFileWithoutTheToolSectionStartsEmptyAndItsStationsAreRepl
   tool->ClickSeat(0);
   tool->PressSaveAndExit();
   const std::string text = folder.Read();
-  EXPECT_EQ(text.rfind("[weight_and_balance]\r\nstation_load.0=\"176,  -1.14, -0.16,  6.15, Pilot\"\r\n", 0), 0u);
+  EXPECT_EQ(text.rfind("[weight_and_balance]\r\nstation_load.0=\"176,   6.15, -1.14, -0.16, Pilot\"\r\n", 0), 0u);
   EXPECT_EQ(Saved(folder).ReadInteger("ORVEX Weight Tool", "pweight1", 0), 176);
 }
 
@@ -149,7 +149,7 @@ TEST_F(WeightToolRun, StoredSeatWeightsAreKeptAsTheyAre) {
   EXPECT_EQ(saved.ReadInteger("ORVEX Weight Tool", "pweight1", 0), 5);
   EXPECT_EQ(saved.ReadInteger("ORVEX Weight Tool", "pweight2", 0), 1000);
   EXPECT_EQ(saved.ReadInteger("ORVEX Weight Tool", "pweight3", 9), 0);
-  EXPECT_EQ(saved.ReadString("weight_and_balance", "station_load.1", ""), "1000,   1.14, -1.16,  6.15, Copilot");
+  EXPECT_EQ(saved.ReadString("weight_and_balance", "station_load.1", ""), "1000,   6.15,  1.14, -1.16, Copilot");
 }
 
 TEST_F(WeightToolRun, StoredNegativeSeatWeightCountsAndIsWrittenBack) {
@@ -159,7 +159,7 @@ TEST_F(WeightToolRun, StoredNegativeSeatWeightCountsAndIsWrittenBack) {
   EXPECT_EQ(tool->anzPges.caption, "-3 lbs = -1 kg");
   EXPECT_EQ(tool->anzTotalW.caption, "TOTAL WEIGHT:  -3 LBS = -1 KG");
   tool->PressSaveAndExit();
-  EXPECT_EQ(Saved(folder).ReadString("weight_and_balance", "station_load.0", ""), "-3,  -1.14, -0.16,  6.15, Pilot");
+  EXPECT_EQ(Saved(folder).ReadString("weight_and_balance", "station_load.0", ""), "-3,   6.15, -1.14, -0.16, Pilot");
 }
 
 TEST_F(WeightToolRun, StoredBaggageMovesTheSlidersWithinTheirRange) {
@@ -181,7 +181,7 @@ TEST_F(WeightToolRun, StoredBaggageMovesTheSlidersWithinTheirRange) {
   const IniFile saved = Saved(folder);
   EXPECT_EQ(saved.ReadInteger("ORVEX Weight Tool", "pweight13", 0), 400);
   EXPECT_EQ(saved.ReadInteger("ORVEX Weight Tool", "pweight14", 0), -5);
-  EXPECT_EQ(saved.ReadString("weight_and_balance", "station_load.12", ""), "400,    0.0, -0.82, 11.09, Baggage area nose");
+  EXPECT_EQ(saved.ReadString("weight_and_balance", "station_load.12", ""), "400,  11.09,   0.0, -0.82, Baggage area nose");
 }
 
 TEST_F(WeightToolRun, AFullAircraftWeighs3988Pounds) {
@@ -230,6 +230,73 @@ TEST_F(WeightToolRun, ActivatingAgainDoesNotReadTheFileAgain) {
   EXPECT_TRUE(tool->seats[0].checked);
   EXPECT_EQ(tool->sliders[0].position, 0);
   EXPECT_EQ(tool->anzPges.caption, "176 lbs = 79 kg");
+}
+
+// A file that leaves at once after the start: the save names it as missing, not as unwritable.
+TEST_F(WeightToolRun, ASaveOfAFileGoneSinceTheStartSaysItIsMissing) {
+  folder.Write(ToolSection({{1, "170"}}));
+  Start();
+  std::filesystem::remove(folder.File());
+  tool->PressSaveAndExit();
+  EXPECT_EQ(tool->desktop.errorBoxes, std::vector<std::string>{"Unable to find " + ConfigPath(folder.Dir()) + "."});
+  EXPECT_FALSE(tool->desktop.closed);
+  EXPECT_EQ(folder.EntryCount(), 0);
+}
+
+// The sample's figures: 6,340 lb empty, 9,850 lb at most.
+constexpr char kSampleWeights[] = "[weight_and_balance]\r\nmax_gross_weight = 9850\r\nempty_weight = 6340\r\n";
+
+TEST_F(WeightToolRun, AnOverweightAircraftIsSavedOnlyWhenTheUserSaysYes) {
+  const std::string stored = std::string(kSampleWeights) +
+                             ToolSection({{1, "199"}, {2, "199"}, {3, "199"}, {4, "199"}, {5, "199"}, {6, "199"},
+                                          {7, "199"}, {8, "199"}, {9, "199"}, {10, "199"}, {11, "199"}, {12, "199"},
+                                          {13, "400"}, {14, "400"}, {15, "400"}, {16, "400"}});
+  folder.Write(stored);
+  Start();
+  const std::string question =
+      "The payload brings the aircraft to 10,328 lbs (4,683 kg) before fuel, above its maximum gross weight of "
+      "9,850 lbs (4,467 kg). Save anyway?";
+  tool->desktop.answer = false;
+  tool->PressSaveAndExit();
+  EXPECT_EQ(tool->desktop.questions, std::vector<std::string>{question});
+  EXPECT_TRUE(tool->desktop.finishMessages.empty());
+  EXPECT_TRUE(tool->desktop.errorBoxes.empty());
+  EXPECT_FALSE(tool->desktop.closed);
+  EXPECT_EQ(folder.Read(), stored);
+
+  tool->desktop.answer = true;
+  tool->PressSaveAndExit();
+  EXPECT_EQ(tool->desktop.questions.size(), 2u);
+  EXPECT_TRUE(tool->desktop.closed);
+  EXPECT_EQ(Saved(folder).ReadString("weight_and_balance", "station_load.0", ""), "199,   6.15, -1.14, -0.16, Pilot");
+  EXPECT_EQ(Saved(folder).ReadString("weight_and_balance", "empty_weight", ""), "6340");
+}
+
+// Only a file that gives both figures, as numbers, and a load above the maximum is asked about.
+TEST(WeightToolSave, AsksNothingWithinTheMaximumOrWithoutBothFigures) {
+  const struct {
+    const char* weights;
+    const char* pounds;  // pweight1, taking the aircraft to 6,340 lb plus it
+    bool asked;
+  } cases[] = {
+      {kSampleWeights, "3510", false},  // 9,850: at the maximum
+      {kSampleWeights, "3511", true},
+      {"[weight_and_balance]\r\nmax_gross_weight = 9850\r\n", "9999", false},
+      {"[weight_and_balance]\r\nempty_weight = 6340\r\n", "9999", false},
+      {"[weight_and_balance]\r\nmax_gross_weight = heavy\r\nempty_weight = 6340\r\n", "9999", false},
+      {"[Weight_And_Balance]\r\nMAX_GROSS_WEIGHT = 9850.0 // lbs\r\nempty_weight =     6340 \r\n", "3511", true},
+      {"[fuel]\r\nmax_gross_weight = 9850\r\nempty_weight = 6340\r\n", "9999", false},
+  };
+  for (const auto& c : cases) {
+    TestFolder folder;
+    folder.Write(std::string(c.weights) + ToolSection({{1, c.pounds}}));
+    HeadlessWeightTool tool(folder.Dir(), kNoon);
+    tool.Activate();
+    tool.desktop.answer = false;
+    tool.PressSaveAndExit();
+    EXPECT_EQ(tool.desktop.questions.size(), c.asked ? 1u : 0u) << c.weights << c.pounds;
+    EXPECT_EQ(tool.desktop.closed, !c.asked) << c.weights << c.pounds;
+  }
 }
 
 TEST_F(WeightToolRun, AFailedSaveReportsTheErrorAndKeepsTheWindowAndState) {

@@ -5,22 +5,22 @@
 namespace paxtrim {
 
 const std::array<const char*, kStationCount> kStationTails = {
-    ",  -1.14, -0.16,  6.15, Pilot\"",
-    ",   1.14, -1.16,  6.15, Copilot\"",
-    ",  -1.39, -0.41,  3.03, Passenger 01\"",
-    ",   1.39, -0.41,  3.03, Passenger 02\"",
-    ",  -1.39, -0.41, -0.41, Passenger 03\"",
-    ",   1.39, -0.41, -0.41, Passenger 04\"",
-    ",  -1.31, -0.41, -2.87, Passenger 05\"",
-    ",   1.31, -0.41, -2.87, Passenger 06\"",
-    ",  -1.31, -0.41, -5.58, Passenger 07\"",
-    ",   1.31, -0.41, -5.58, Passenger 08\"",
-    ",  -1.23, -0.41, -8.12, Passenger 09\"",
-    ",   1.23, -0.41, -8.12, Passenger 10\"",
-    ",    0.0, -0.82, 11.09, Baggage area nose\"",
-    ",    0.0, -0.81,-14.60, Baggage area rear\"",
-    ",  -4.26, -1.47, -2.37, Baggage area l wing\"",
-    ",   4.26, -1.47, -2.37, Baggage area r wing\"",
+    ",   6.15, -1.14, -0.16, Pilot\"",
+    ",   6.15,  1.14, -1.16, Copilot\"",
+    ",   3.03, -1.39, -0.41, Passenger 01\"",
+    ",   3.03,  1.39, -0.41, Passenger 02\"",
+    ",  -0.41, -1.39, -0.41, Passenger 03\"",
+    ",  -0.41,  1.39, -0.41, Passenger 04\"",
+    ",  -2.87, -1.31, -0.41, Passenger 05\"",
+    ",  -2.87,  1.31, -0.41, Passenger 06\"",
+    ",  -5.58, -1.31, -0.41, Passenger 07\"",
+    ",  -5.58,  1.31, -0.41, Passenger 08\"",
+    ",  -8.12, -1.23, -0.41, Passenger 09\"",
+    ",  -8.12,  1.23, -0.41, Passenger 10\"",
+    ",  11.09,   0.0, -0.82, Baggage area nose\"",
+    ", -14.60,   0.0, -0.81, Baggage area rear\"",
+    ",  -2.37, -4.26, -1.47, Baggage area l wing\"",
+    ",  -2.37,  4.26, -1.47, Baggage area r wing\"",
 };
 
 void InitStationTable(StationTails& tails) {

@@ -63,8 +63,8 @@ TEST(RandomSeatWeight, StaysWithin150To199AllDay) {
 TEST(StationTable, TailsHaveTheSimulatorsFieldLayout) {
   StationTails tails;
   InitStationTable(tails);
-  EXPECT_EQ(tails[0], ",  -1.14, -0.16,  6.15, Pilot\"");
-  EXPECT_EQ(tails[13], ",    0.0, -0.81,-14.60, Baggage area rear\"");
+  EXPECT_EQ(tails[0], ",   6.15, -1.14, -0.16, Pilot\"");
+  EXPECT_EQ(tails[13], ", -14.60,   0.0, -0.81, Baggage area rear\"");
   for (int i = 0; i < kStationCount; ++i) {
     const std::string& t = tails[i];
     EXPECT_GE(t.size(), 30u) << i;

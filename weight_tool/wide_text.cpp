@@ -49,8 +49,8 @@ SIZE TextExtentUtf8(HDC dc, const std::string& text) {
   return extent;
 }
 
-void MessageBoxUtf8(HWND owner, const std::string& text, const std::string& caption, UINT flags) {
-  MessageBoxW(owner, WideFromUtf8(text).c_str(), WideFromUtf8(caption).c_str(), flags);
+int MessageBoxUtf8(HWND owner, const std::string& text, const std::string& caption, UINT flags) {
+  return MessageBoxW(owner, WideFromUtf8(text).c_str(), WideFromUtf8(caption).c_str(), flags);
 }
 
 std::string ModulePathUtf8() {

@@ -22,7 +22,8 @@ void SetWindowTextUtf8(HWND hwnd, const std::string& text);
 std::string WindowTextUtf8(HWND hwnd);
 void TextOutUtf8(HDC dc, int x, int y, const std::string& text);
 SIZE TextExtentUtf8(HDC dc, const std::string& text);
-void MessageBoxUtf8(HWND owner, const std::string& text, const std::string& caption, UINT flags);
+// The button pressed (IDOK, IDYES, ...).
+int MessageBoxUtf8(HWND owner, const std::string& text, const std::string& caption, UINT flags);
 // The program file's path; empty where there is none.
 std::string ModulePathUtf8();
 

@@ -238,8 +238,8 @@ TEST(Window, OpensWithLayoutCaptionsWithoutStoredLoadAndSavesOnRightThenEnter) {
 
   const std::string saved = ReadFile(ConfigIn(folder));
   EXPECT_THAT(saved, HasSubstr("[weight_and_balance]"));
-  EXPECT_THAT(saved, HasSubstr("station_load.12=\"1,    0.0, -0.82, 11.09, Baggage area nose\""));
-  EXPECT_THAT(saved, HasSubstr("station_load.0=\"0,  -1.14, -0.16,  6.15, Pilot\""));
+  EXPECT_THAT(saved, HasSubstr("station_load.12=\"1,  11.09,   0.0, -0.82, Baggage area nose\""));
+  EXPECT_THAT(saved, HasSubstr("station_load.0=\"0,   6.15, -1.14, -0.16, Pilot\""));
   EXPECT_THAT(saved, HasSubstr("[ORVEX Weight Tool]"));
   EXPECT_THAT(saved, HasSubstr("pweight13=1"));
 }
@@ -500,7 +500,7 @@ TEST(Window, AFolderNamedOutsideTheCodePageLoadsAndSaves) {
   PressKey(VK_RETURN);
   ConfirmFinish(session);
   const std::string saved = ReadFile(ConfigIn(folder));
-  EXPECT_THAT(saved, HasSubstr("station_load.0=\"170,  -1.14, -0.16,  6.15, Pilot\""));
+  EXPECT_THAT(saved, HasSubstr("station_load.0=\"170,   6.15, -1.14, -0.16, Pilot\""));
   EXPECT_THAT(saved, HasSubstr("pweight1=170"));
 }
 
@@ -625,7 +625,7 @@ TEST(Start, WithoutAnyFileSaysWhereItLookedAndRefusesTheSave) {
   ASSERT_TRUE(WaitFor([&] { return session.SliderPosition(kNose) == 1; }));
   PressKey(VK_RETURN);
   const MessageBoxContents refused = DismissMessageBox(session);
-  EXPECT_EQ(refused.text, "Unable to write to " + ConfigIn(folder) + ".");
+  EXPECT_EQ(refused.text, "Unable to find " + ConfigIn(folder) + ".");
   EXPECT_TRUE(refused.icon);
   EXPECT_TRUE(session.Running());
   EXPECT_FALSE(FileExists(ConfigIn(folder)));
@@ -920,6 +920,44 @@ std::string HostStat(const std::string& path) {
 }
 
 // A save died after the old file left its name and before the new one took it.
+// The sample's figures and every seat and area full: 6,340 + 3,988 lb against 9,850 lb.
+TEST(Save, AnOverweightLoadIsAskedAboutAndNoSavesNothing) {
+  const std::string folder = FreshFolder("overweight");
+  std::string stored = "[weight_and_balance]\r\nmax_gross_weight = 9850\r\nempty_weight = 6340\r\n";
+  std::string keys;
+  for (int n = 1; n <= 16; ++n) keys += "pweight" + std::to_string(n) + "=" + (n <= 12 ? "199" : "400") + "\r\n";
+  stored += ToolSection(keys);
+  WriteFile(ConfigIn(folder), stored);
+  Session session(folder);
+  ASSERT_EQ(session.Text(IDC_ANZTOTALW), "TOTAL WEIGHT:  3988 LBS = 1808 KG");
+
+  PressKey(VK_RETURN);
+  HWND box = session.WaitForMessageBox();
+  ASSERT_TRUE(box);
+  const MessageBoxContents question = ReadMessageBox(box);
+  EXPECT_EQ(question.caption, kTitle);
+  EXPECT_EQ(question.text,
+            "The payload brings the aircraft to 10,328 lbs (4,683 kg) before fuel, above its maximum gross weight of "
+            "9,850 lbs (4,467 kg). Save anyway?");
+  EXPECT_EQ(question.buttons, (std::vector<std::string>{"&Yes", "&No"}));
+  EXPECT_TRUE(question.icon);
+  // Enter answers No: the window stays as it was and the file too.
+  PressKey(VK_RETURN);
+  ASSERT_TRUE(WaitFor([&] { return !session.MessageBox(); }));
+  session.Settle();
+  EXPECT_TRUE(session.Running());
+  EXPECT_EQ(ReadFile(ConfigIn(folder)), stored);
+  EXPECT_EQ(session.Text(IDC_ANZTOTALW), "TOTAL WEIGHT:  3988 LBS = 1808 KG");
+
+  ClickCentre(session.Control(IDC_BUTTON2));
+  box = session.WaitForMessageBox();
+  ASSERT_TRUE(box);
+  ClickCentre(FindWindowExA(box, nullptr, "Button", "&Yes"));
+  ASSERT_TRUE(WaitFor([&] { return session.MessageBox() && session.MessageBox() != box; }));
+  ConfirmFinish(session);
+  EXPECT_THAT(ReadFile(ConfigIn(folder)), HasSubstr("station_load.15=\"400,  -2.37,  4.26, -1.47, Baggage area r wing\""));
+}
+
 TEST(Save, AtStartASaveFileWhoseFileIsMissingTakesItsPlace) {
   const std::string folder = FreshFolder("save_file_only");
   const std::string complete = "[fltsim.0]\r\ntitle=Halvard H-4\r\n\r\n" + ToolSection("pweight1=170\r\npweight13=20\r\n");
@@ -934,7 +972,7 @@ TEST(Save, AtStartASaveFileWhoseFileIsMissingTakesItsPlace) {
   ConfirmFinish(session);
   const std::string saved = ReadFile(ConfigIn(folder));
   EXPECT_EQ(saved.rfind("[fltsim.0]\r\ntitle=Halvard H-4\r\n\r\n[ORVEX Weight Tool]\r\npweight1=170\r\n", 0), 0u);
-  EXPECT_THAT(saved, HasSubstr("station_load.12=\"20,    0.0, -0.82, 11.09, Baggage area nose\""));
+  EXPECT_THAT(saved, HasSubstr("station_load.12=\"20,  11.09,   0.0, -0.82, Baggage area nose\""));
   EXPECT_EQ(Entries(folder), kJustTheFile);
 }
 
@@ -1040,7 +1078,7 @@ TEST(Save, RefusedWhileAnotherProgramReadsTheFileLeavingNothingBeside) {
   EXPECT_EQ(ReadFile(path), original);
   PressKey(VK_RETURN);
   ConfirmFinish(session);
-  EXPECT_THAT(ReadFile(path), HasSubstr("station_load.0=\"170,  -1.14, -0.16,  6.15, Pilot\""));
+  EXPECT_THAT(ReadFile(path), HasSubstr("station_load.0=\"170,   6.15, -1.14, -0.16, Pilot\""));
   EXPECT_EQ(Entries(folder), kJustTheFile);
 }
 

@@ -31,6 +31,11 @@ void WinDesktop::ShowErrorBox(const std::string& text) {
   MessageBoxUtf8(window_, text, title_, MB_OK | MB_ICONERROR);
 }
 
+// No is the default: Enter alone must not save what the user is warned of.
+bool WinDesktop::AskYesNo(const std::string& text) {
+  return MessageBoxUtf8(window_, text, title_, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
 // Posted, so the handler that asks for it finishes before the window goes.
 void WinDesktop::CloseWindow() { PostMessageW(window_, WM_CLOSE, 0, 0); }
 

@@ -19,6 +19,7 @@ class WinDesktop : public Desktop {
   std::string ProgramDirectory() override;
   void ShowFinishMessage(const std::string& text) override;
   void ShowErrorBox(const std::string& text) override;
+  bool AskYesNo(const std::string& text) override;
   void CloseWindow() override;
 
  private:
