@@ -19,6 +19,7 @@
 #include "form_layout.h"
 #include "test_folder.h"
 #include "wide_text.h"
+#include "display_scale.h"
 #include "window_driver.h"
 
 namespace paxtrim::window_test {
@@ -111,6 +112,12 @@ TEST(Program, CarriesItsManifestVersionIconAndPictures) {
   const std::string manifest = Resource(program, MAKEINTRESOURCEA(24), 1);  // RT_MANIFEST
   EXPECT_THAT(manifest, HasSubstr("requestedExecutionLevel level=\"asInvoker\""));
   EXPECT_THAT(manifest, HasSubstr("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""));
+  // Windows 7, 8, 8.1, and 10 and 11 each run it as a program written for them; Vista is below its floor.
+  for (const char* os : {"35138b9a-5d96-4fbd-8e2d-a2440225f93a", "4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38",
+                         "1f676c76-80e1-4239-95bb-83d0f6d0da78", "8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a"}) {
+    EXPECT_THAT(manifest, HasSubstr("<supportedOS Id=\"{" + std::string(os) + "}\"/>")) << os;
+  }
+  EXPECT_THAT(manifest, Not(HasSubstr("e2011457-1546-43c5-a5fe-008deee3d3f0")));
   const std::string version = Resource(program, MAKEINTRESOURCEA(16), 1);  // RT_VERSION
   for (const char* key : {"FileDescription", "ProductName", "FileVersion"}) {
     std::string wide;

@@ -19,8 +19,13 @@ namespace paxtrim::window_test {
 namespace {
 
 // Rectangles, input and screen pixels as the program has them: to a test unaware of the display's
-// scale, the system would give every window's rectangle scaled to 96 dpi.
-const bool dpiAware = SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) != FALSE;
+// scale, the system would give every window's rectangle scaled to 96 dpi. The call is Windows 10's,
+// looked up as the program looks up its own.
+const bool dpiAware = [] {
+  const auto setAwareness = reinterpret_cast<BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT)>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "SetProcessDpiAwarenessContext")));
+  return setAwareness && setAwareness(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+}();
 
 std::string ProgramFolder() {
   char path[MAX_PATH * 4];
