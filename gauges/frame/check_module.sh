@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks a built gauge module: PE32 i386, exports exactly Linkage and ImportTable,
-# imports at most KERNEL32, enters at our own entry routine, and has no
+# imports nothing, enters at our own entry routine, and has no
 # constructors, TLS callbacks or C run-time start-up to run.
 # Usage: check_module.sh OBJDUMP MODULE.gau
 set -euo pipefail
@@ -16,14 +16,8 @@ grep -qP '^\tDLL$' <<<"$headers" || fail "not a DLL"
 exports=$(sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' <<<"$headers" | sed -n 's/^\s*\[ *[0-9]*\] //p' | sort | tr '\n' ' ')
 [ "$exports" = "ImportTable Linkage " ] || fail "exports are '$exports', want exactly ImportTable and Linkage"
 
-imports=$(sed -n 's/^\s*DLL Name: //p' <<<"$headers" | tr 'a-z' 'A-Z' | sort -u | tr '\n' ' ')
-case "$imports" in
-  "" | "KERNEL32.DLL ") ;;
-  *) fail "imports '$imports', want KERNEL32 at most" ;;
-esac
-for f in HeapAlloc GlobalAlloc LocalAlloc VirtualAlloc CreateThread TlsAlloc malloc; do
-  ! grep -qw "$f" <<<"$headers" || fail "imports $f"
-done
+imports=$(sed -n 's/^\s*DLL Name: //p' <<<"$headers" | tr '\n' ' ')
+[ -z "$imports" ] || fail "imports '$imports', wants no DLL at all"
 
 tls_size=$(awk '/Thread Storage Directory/ {print $4}' <<<"$headers")
 [ "$((16#${tls_size:-0}))" -eq 0 ] || fail "has a TLS directory"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "form_texts.h"
+#include "system_library.h"
 #include "wide_text.h"
 
 namespace paxtrim::window {
@@ -15,14 +16,14 @@ struct AccessibilityLibraries {
   decltype(&SysAllocString) allocString = nullptr;
 
   AccessibilityLibraries() {
-    HMODULE ole32 = LoadLibraryW(L"ole32.dll");
+    HMODULE ole32 = LoadSystemLibrary(SystemLibrary::kOle32);
     auto initialize = ole32 ? reinterpret_cast<decltype(&CoInitializeEx)>(
                                   reinterpret_cast<void*>(GetProcAddress(ole32, "CoInitializeEx")))
                             : nullptr;
     // The object is handed to other programs through the apartment of the window's thread.
     if (!initialize || FAILED(initialize(nullptr, COINIT_APARTMENTTHREADED))) return;
-    HMODULE oleacc = LoadLibraryW(L"oleacc.dll");
-    HMODULE oleaut32 = LoadLibraryW(L"oleaut32.dll");
+    HMODULE oleacc = LoadSystemLibrary(SystemLibrary::kOleAcc);
+    HMODULE oleaut32 = LoadSystemLibrary(SystemLibrary::kOleAut32);
     if (!oleacc || !oleaut32) return;
     createStandard = reinterpret_cast<decltype(createStandard)>(
         reinterpret_cast<void*>(GetProcAddress(oleacc, "CreateStdAccessibleObject")));

@@ -5,6 +5,11 @@
 
 #include "form_layout.h"
 
+// Windows 10 1703's message, which an older Windows never sends; these headers are Windows 7's.
+#ifndef WM_GETDPISCALEDSIZE
+#define WM_GETDPISCALEDSIZE 0x02E4
+#endif
+
 namespace paxtrim::window {
 
 // A length of the 96-dpi layout at dpi.

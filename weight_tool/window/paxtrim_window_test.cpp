@@ -12,6 +12,7 @@
 #include <iterator>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <thread>
 
 #include "form_texts.h"
@@ -19,6 +20,8 @@
 #include "form_layout.h"
 #include "test_folder.h"
 #include "wide_text.h"
+#include "display_scale.h"
+#include "system_library.h"
 #include "window_driver.h"
 
 namespace paxtrim::window_test {
@@ -111,6 +114,12 @@ TEST(Program, CarriesItsManifestVersionIconAndPictures) {
   const std::string manifest = Resource(program, MAKEINTRESOURCEA(24), 1);  // RT_MANIFEST
   EXPECT_THAT(manifest, HasSubstr("requestedExecutionLevel level=\"asInvoker\""));
   EXPECT_THAT(manifest, HasSubstr("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""));
+  // Windows 7, 8, 8.1, and 10 and 11 each run it as a program written for them; Vista is below its floor.
+  for (const char* os : {"35138b9a-5d96-4fbd-8e2d-a2440225f93a", "4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38",
+                         "1f676c76-80e1-4239-95bb-83d0f6d0da78", "8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a"}) {
+    EXPECT_THAT(manifest, HasSubstr("<supportedOS Id=\"{" + std::string(os) + "}\"/>")) << os;
+  }
+  EXPECT_THAT(manifest, Not(HasSubstr("e2011457-1546-43c5-a5fe-008deee3d3f0")));
   const std::string version = Resource(program, MAKEINTRESOURCEA(16), 1);  // RT_VERSION
   for (const char* key : {"FileDescription", "ProductName", "FileVersion"}) {
     std::string wide;
@@ -812,6 +821,111 @@ TEST(Window, SeatsAreNamedCheckBoxesAndSlidersNamedByTheirLabels) {
   }
   EXPECT_EQ(Describe(session.Control(Slider(kRear))).name, "Baggage Area Rear:  25 lbs = 11 kg");
   CoUninitialize();
+}
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+// Windows' known DLLs, which Windows maps from its own folder whatever folder holds the program.
+std::vector<std::string> KnownDlls() {
+  std::vector<std::string> names;
+  std::istringstream lines(ReadFile(PAXTRIM_KNOWN_DLLS_FILE));
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line[0] != '#') names.push_back(Lower(line));
+  }
+  return names;
+}
+
+// Every name of a DLL that the program loads and that is not a known DLL: those it imports, those
+// it loads by name, the one the C run-time's start-up asks for, and those the system loads for its
+// window (the visual style; Common Controls 6, which the manifest names). A known DLL is never
+// taken from the program's folder, and under Wine a planted one would be.
+std::vector<std::string> PlantableDlls(const std::string& program) {
+  std::vector<std::string> names = ImportedDlls(program);
+  for (const wchar_t* name : window::kSystemLibraryNames) names.push_back(Utf8FromWide(name));
+  names.insert(names.end(), {"libgcc_s_dw2-1.dll", "uxtheme.dll", "comctl32.dll"});
+  const std::vector<std::string> known = KnownDlls();
+  std::vector<std::string> plantable;
+  for (const std::string& name : names) {
+    const std::string lower = Lower(name);
+    if (std::find(known.begin(), known.end(), lower) == known.end() &&
+        std::find(plantable.begin(), plantable.end(), lower) == plantable.end())
+      plantable.push_back(lower);
+  }
+  return plantable;
+}
+
+// Under Wine, the order Windows gives these names (a DLL in the program's folder before the
+// system's own) for paxtrim.exe while it lives: Wine reads it from the registry at every start.
+class NativeFirst {
+ public:
+  explicit NativeFirst(const std::vector<std::string>& dlls) {
+    set_ = RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key_, nullptr) == ERROR_SUCCESS;
+    for (const std::string& dll : dlls) {
+      const char order[] = "native,builtin";
+      set_ = set_ && RegSetValueExA(key_, dll.substr(0, dll.rfind(".dll")).c_str(), 0, REG_SZ,
+                                    reinterpret_cast<const BYTE*>(order), sizeof order) == ERROR_SUCCESS;
+    }
+  }
+  ~NativeFirst() {
+    RegCloseKey(key_);
+    RegDeleteKeyA(HKEY_CURRENT_USER, kKey);
+    RegDeleteKeyA(HKEY_CURRENT_USER, kProgramKey);
+  }
+  NativeFirst(const NativeFirst&) = delete;
+  NativeFirst& operator=(const NativeFirst&) = delete;
+  bool Set() const { return set_; }
+
+ private:
+  static constexpr char kProgramKey[] = "Software\\Wine\\AppDefaults\\paxtrim.exe";
+  static constexpr char kKey[] = "Software\\Wine\\AppDefaults\\paxtrim.exe\\DllOverrides";
+  HKEY key_ = nullptr;
+  bool set_ = false;
+};
+
+// Many simulator installs live in folders every user and add-on installer can write: a DLL dropped
+// beside the program, or in the folder it starts in, under a name it loads, must never run in it.
+// Each planted copy writes down where it was loaded, in planted_loads.txt beside itself.
+TEST(Start, RunsNoDllPlantedBesideItOrInTheFolderItStartsIn) {
+  const std::string programFolder = FreshFolder("planted_beside_program");
+  const std::string program = programFolder + "\\paxtrim.exe";
+  ASSERT_TRUE(CopyFileW(WideFromUtf8(ProgramPath()).c_str(), WideFromUtf8(program).c_str(), FALSE));
+  const std::string folder = AircraftFolder("planted_in_start_folder");
+  const std::vector<std::string> dlls = PlantableDlls(program);
+  ASSERT_THAT(dlls, ::testing::Contains("oleacc.dll"));
+  for (const std::string& into : {programFolder, folder}) {
+    for (const std::string& dll : dlls) {
+      ASSERT_TRUE(CopyFileW(WideFromUtf8(FolderOf(ProgramPath()) + "\\planted.dll").c_str(),
+                            WideFromUtf8(into + "\\" + dll).c_str(), FALSE))
+          << dll;
+    }
+  }
+  {
+    const NativeFirst nativeFirst(dlls);
+    ASSERT_TRUE(nativeFirst.Set());
+    Session session(folder, SW_SHOWNORMAL, program);
+    // A screen reader's first question, which loads the accessibility libraries.
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    const Described pilot = Describe(session.Control(Seat(0)));
+    CoUninitialize();
+    EXPECT_EQ(pilot.name, "Pilot");
+    EXPECT_EQ(pilot.role, ROLE_SYSTEM_CHECKBUTTON);
+    char windows[MAX_PATH];
+    const std::string system = Lower(std::string(windows, GetWindowsDirectoryA(windows, MAX_PATH))) + "\\";
+    for (const std::string& module : session.Modules()) {
+      EXPECT_TRUE(Lower(module) == Lower(program) || Lower(module).rfind(system, 0) == 0) << module;
+    }
+    PressKey(VK_RIGHT);
+    ASSERT_TRUE(WaitFor([&] { return session.SliderPosition(kNose) == 1; }));
+    PressKey(VK_RETURN);
+    ConfirmFinish(session);
+  }
+  EXPECT_THAT(ReadFile(ConfigIn(folder)), HasSubstr("pweight13=1"));
+  for (const std::string& from : {programFolder, folder}) {
+    EXPECT_EQ(ReadFile(from + "\\planted_loads.txt"), "") << "planted in " << from;
+  }
 }
 
 TEST(Window, TheWheelOverASliderMovesItAsTheArrowsDo) {

@@ -72,8 +72,9 @@ void Draw(HWND hwnd, HDC dc, const RECT& client) {
   HDC source = CreateCompatibleDC(dc);
   HGDIOBJ oldPicture = SelectObject(source, picture);
   const COLORREF transparent = GetPixel(source, 0, info.bmHeight - 1);
-  TransparentBlt(dc, 0, (client.bottom - info.bmHeight) / 2, info.bmWidth, info.bmHeight, source, 0, 0,
-                 info.bmWidth, info.bmHeight, transparent);
+  // GDI32's own: msimg32's TransparentBlt hands on to it, and msimg32 is not a known DLL.
+  GdiTransparentBlt(dc, 0, (client.bottom - info.bmHeight) / 2, info.bmWidth, info.bmHeight, source, 0, 0,
+                    info.bmWidth, info.bmHeight, transparent);
   SelectObject(source, oldPicture);
   DeleteDC(source);
   if (ShowsFocusMark(hwnd)) {

@@ -4,11 +4,13 @@
 #include "aircraft_config.h"
 #include "main_window.h"
 #include "single_window.h"
+#include "system_library.h"
 #include "win_desktop.h"
 #include "seat_toggle.h"
 #include "shadow_label.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
+  paxtrim::window::KeepDllSearchInSystemFolder();
   // Nothing is typed into this window: without an input method, the first window and the first
   // focus need no input-method set-up.
   ImmDisableIME(static_cast<DWORD>(-1));

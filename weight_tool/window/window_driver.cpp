@@ -2,6 +2,7 @@
 
 #include <psapi.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -19,8 +20,13 @@ namespace paxtrim::window_test {
 namespace {
 
 // Rectangles, input and screen pixels as the program has them: to a test unaware of the display's
-// scale, the system would give every window's rectangle scaled to 96 dpi.
-const bool dpiAware = SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2) != FALSE;
+// scale, the system would give every window's rectangle scaled to 96 dpi. The call is Windows 10's,
+// looked up as the program looks up its own.
+const bool dpiAware = [] {
+  const auto setAwareness = reinterpret_cast<BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT)>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "SetProcessDpiAwarenessContext")));
+  return setAwareness && setAwareness(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+}();
 
 std::string ProgramFolder() {
   char path[MAX_PATH * 4];
@@ -293,6 +299,40 @@ std::vector<COLORREF> PicturePixels(const paxtrim::Picture& picture, const RECT&
 }
 
 std::string ProgramPath() { return ProgramFolder() + "paxtrim.exe"; }
+
+std::vector<std::string> ImportedDlls(const std::string& program) {
+  const std::string image = ReadFile(program);
+  const auto read = [&image](std::size_t offset, auto& value) {
+    if (offset > image.size() || image.size() - offset < sizeof value) throw std::runtime_error("truncated image");
+    std::memcpy(&value, image.data() + offset, sizeof value);
+  };
+  IMAGE_DOS_HEADER dos;
+  read(0, dos);
+  IMAGE_NT_HEADERS32 nt;
+  read(static_cast<std::size_t>(dos.e_lfanew), nt);
+  const std::size_t sections =
+      static_cast<std::size_t>(dos.e_lfanew) + offsetof(IMAGE_NT_HEADERS32, OptionalHeader) + nt.FileHeader.SizeOfOptionalHeader;
+  const auto fileOffset = [&](DWORD rva) -> std::size_t {
+    for (WORD i = 0; i < nt.FileHeader.NumberOfSections; ++i) {
+      IMAGE_SECTION_HEADER section;
+      read(sections + i * sizeof section, section);
+      if (rva >= section.VirtualAddress && rva - section.VirtualAddress < section.Misc.VirtualSize)
+        return rva - section.VirtualAddress + section.PointerToRawData;
+    }
+    throw std::runtime_error("address outside the sections");
+  };
+  std::vector<std::string> names;
+  const IMAGE_DATA_DIRECTORY& table = nt.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+  if (!table.VirtualAddress) return names;
+  for (std::size_t at = fileOffset(table.VirtualAddress);; at += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
+    IMAGE_IMPORT_DESCRIPTOR entry;
+    read(at, entry);
+    if (!entry.Name) break;
+    const std::size_t name = fileOffset(entry.Name);
+    names.emplace_back(image.c_str() + name, strnlen(image.c_str() + name, image.size() - name));
+  }
+  return names;
+}
 
 int RunToEnd(const std::string& program, const std::string& directory, int timeoutMs) {
   std::wstring commandLine = WideFromUtf8("\"" + program + "\"");

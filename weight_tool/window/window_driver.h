@@ -68,6 +68,8 @@ class Session {
 
 // The paxtrim.exe beside this program.
 std::string ProgramPath();
+// The names of the DLLs a program's file imports from, as its import table has them.
+std::vector<std::string> ImportedDlls(const std::string& program);
 // Starts a program in the directory and waits for its end: its exit code, or -1 if it is still
 // running after timeoutMs (it is then stopped).
 int RunToEnd(const std::string& program, const std::string& directory, int timeoutMs);
