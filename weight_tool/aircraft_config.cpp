@@ -30,11 +30,28 @@ std::string ConfigPath(const std::string& workingDirectory) {
 
 namespace {
 
-// A save file left where its file is missing is that file's newest whole copy: put back first,
-// so that the file is found where it belongs.
+// Every station and every weight of the tool, as a save writes them: a save file that holds less
+// is a save cut short, or no save of the tool's.
+bool IsWholeSave(const std::string& bytes) {
+  const IniText text(bytes);
+  std::vector<std::string> stations, weights;
+  for (int i = 0; i < kStationCount; ++i) {
+    stations.push_back(StationKey(i));
+    weights.push_back(WeightKey(i));
+  }
+  const auto all = [](const std::vector<std::optional<std::string>>& values) {
+    for (const auto& value : values)
+      if (!value) return false;
+    return true;
+  };
+  return all(text.ReadValues(texts::kStationSection, {stations.begin(), stations.end()})) &&
+         all(text.ReadValues(texts::kToolSection, {weights.begin(), weights.end()}));
+}
+
+// Before the file is read or saved, so that it is found where it belongs and whole.
 void RecoverQuietly(const std::string& path) {
   try {
-    RecoverConfigFile(path);
+    RecoverConfigFile(path, IsWholeSave);
   } catch (const std::exception&) {
   }
 }
@@ -44,7 +61,8 @@ void RecoverQuietly(const std::string& path) {
 std::string FindConfigPath(const std::string& workingDirectory, const std::string& programDirectory) {
   const std::string working = ConfigPath(workingDirectory);
   RecoverQuietly(working);
-  if (ConfigFileExists(working) || programDirectory.empty()) return working;
+  // A save file left there that could not take the file's place marks the aircraft's folder too.
+  if (ConfigFileExists(working) || !StrandedSaveFile(working).empty() || programDirectory.empty()) return working;
   const std::string beside = ConfigPath(programDirectory);
   RecoverQuietly(beside);
   return ConfigFileExists(beside) ? beside : working;
@@ -72,7 +90,7 @@ ConfigFileContents ReadWhenFree(const std::string& path) {
 StationWeightsRead ReadStationWeights(const std::string& path) {
   StationWeightsRead read;
   try {
-    RecoverConfigFile(path);
+    RecoverQuietly(path);
     ConfigFileContents contents = ReadWhenFree(path);
     read.status = contents.status;
     const IniText text(std::move(contents.bytes));  // empty unless read
@@ -97,7 +115,7 @@ namespace {
 enum class SaveOutcome { kSaved, kMissing, kFailed };
 
 SaveOutcome TrySave(const std::string& path, const StationWeights& weights, const StationTails& tails) {
-  RecoverConfigFile(path);
+  RecoverQuietly(path);
   // The aircraft's file is edited, never made: a new one would be no aircraft's.
   if (!ConfigFileExists(path)) return SaveOutcome::kMissing;
   ConfigFileContents contents = ReadWhenFree(path);
@@ -110,7 +128,7 @@ SaveOutcome TrySave(const std::string& path, const StationWeights& weights, cons
     ini.WriteInteger(texts::kToolSection, WeightKey(i), weights[i]);
   }
   const IniEdit edited = ini.Edit();
-  return ReplaceConfigFile(path, edited.Pieces()) ? SaveOutcome::kSaved : SaveOutcome::kFailed;
+  return ReplaceConfigFile(path, edited.Pieces(), edited.Original()) ? SaveOutcome::kSaved : SaveOutcome::kFailed;
 }
 
 }  // namespace

@@ -213,40 +213,27 @@ TEST(SaveStationWeights, WritesThroughASymbolicLinkAndKeepsIt) {
     folder.Write(kOriginal, "real/Aircraft.cfg");
     ASSERT_TRUE(MakeSymbolicLink("real/Aircraft.cfg", folder.File()));
     if (!targetExists) fs::remove(folder.File("real/Aircraft.cfg"));
-#ifdef _WIN32
-    // The save edits an existing file only, and Wine shows no link that leads nowhere.
+    // The save edits an existing file only; Wine shows no link that leads nowhere.
     if (!targetExists) {
+#ifdef _WIN32
       EXPECT_FALSE(ConfigFileExists(ConfigPath(folder.Dir())));
       EXPECT_THROW(SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails()), ConfigMissingError);
+#else
+      EXPECT_THROW(SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails()), ConfigWriteError);
+#endif
+      EXPECT_FALSE(fs::exists(folder.File("real/Aircraft.cfg")));
       continue;
     }
-#endif
     SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails());
     const std::string real = folder.Read("real/Aircraft.cfg");
-    EXPECT_EQ(real.rfind(targetExists ? "// sample\r\n" : "[weight_and_balance]\r\n", 0), 0u) << targetExists;
-    EXPECT_EQ(LoadStationWeights(ConfigPath((folder.Path() / "real").string())), SomeWeights()) << targetExists;
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path() / "real"), {}), 1) << targetExists;
-    EXPECT_EQ(folder.EntryCount(), 2) << targetExists;
+    EXPECT_EQ(real.rfind("// sample\r\n", 0), 0u);
+    EXPECT_EQ(LoadStationWeights(ConfigPath((folder.Path() / "real").string())), SomeWeights());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path() / "real"), {}), 1);
+    EXPECT_EQ(folder.EntryCount(), 2);
 #ifndef _WIN32
     EXPECT_TRUE(fs::is_symlink(folder.File()));
 #endif
   }
-}
-
-TEST(SaveStationWeights, CleansUpAfterASaveThatDied) {
-  TestFolder folder;
-  folder.Write(kOriginal);
-  const std::string stray = std::string("Aircraft.cfg") + ".paxtrim-save";
-  folder.Write(std::string(100000, 'x'), stray);
-  MakeReadOnly(folder.File(stray));
-#ifdef _WIN32
-  // The second name of the old file, as a save that died right after making it leaves it.
-  ASSERT_TRUE(CreateHardLinkW(folder.File("Aircraft.cfg.paxtrim-keep").wstring().c_str(),
-                              folder.File().wstring().c_str(), nullptr));
-#endif
-  SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails());
-  EXPECT_EQ(folder.EntryCount(), 1);
-  EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())), SomeWeights());
 }
 
 TEST(SaveStationWeights, WorksInAFolderNamedOutsideTheAnsiCodePage) {
@@ -502,20 +489,177 @@ class SaveInProgress {
 
 const char kSaveFile[] = "Aircraft.cfg.paxtrim-save";
 
-// As a save leaves the folder when it dies between the old file leaving its name and the new
-// one taking it.
-TEST(LoadStationWeights, PutsASaveFileWhoseTargetIsMissingInPlace) {
+const char kKeepName[] = "Aircraft.cfg.paxtrim-keep";
+
+// What a save of kOriginal writes: a whole save file.
+std::string WholeSave(const StationWeights& weights = SomeWeights()) {
   TestFolder folder;
-  const std::string complete = std::string(kOriginal) + "[ORVEX Weight Tool]\r\npweight1=170\r\n";
-  folder.Write(complete, kSaveFile);
-  const std::string path = ConfigPath(folder.Dir());
-  EXPECT_EQ(LoadStationWeights(path)[0], 170);
-  EXPECT_EQ(folder.Read(), complete);
-  EXPECT_EQ(folder.EntryCount(), 1);
-  SaveStationWeights(path, SomeWeights(), Tails());
-  EXPECT_EQ(folder.Read().rfind("// sample\r\n[weight_and_balance]\r\nmax_gross_weight = 9850\r\n", 0), 0u);
-  EXPECT_EQ(LoadStationWeights(path), SomeWeights());
+  folder.Write(kOriginal);
+  SaveStationWeights(ConfigPath(folder.Dir()), weights, Tails());
+  return folder.Read();
 }
+
+// A link's target in another test folder, as the link's folder reaches it.
+std::string Relative(const fs::path& target, const TestFolder& from) {
+  return fs::relative(target, from.Path()).generic_string();
+}
+
+bool ReadOnly(const fs::path& file) { return (fs::status(file).permissions() & fs::perms::owner_write) == fs::perms::none; }
+
+// Where the file is missing, only a whole save file that is plainly the one beside it takes its
+// place; anything else stays as it is, no file is made of it, and a save names it.
+TEST(LoadStationWeights, PutsOnlyAWholeSaveFileInTheMissingFilesPlace) {
+  const std::string whole = WholeSave();
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool taken;
+  } cases[] = {
+      {"whole", whole, true},
+      {"empty", "", false},
+      {"cut short", whole.substr(0, whole.size() / 2), false},
+      {"cut before its last weight", whole.substr(0, whole.rfind("pweight16")), false},
+      {"noise", std::string(3000, '\x9c'), false},
+      {"the tool's section alone", "[ORVEX Weight Tool]\r\npweight1=170\r\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestFolder folder;
+    folder.Write(c.bytes, kSaveFile);
+    const std::string path = ConfigPath(folder.Dir());
+    EXPECT_EQ(LoadStationWeights(path), c.taken ? SomeWeights() : StationWeights{});
+    EXPECT_EQ(folder.EntryCount(), 1);
+    if (c.taken) {
+      EXPECT_EQ(folder.Read(), whole);
+      continue;
+    }
+    EXPECT_EQ(folder.Read(kSaveFile), c.bytes);
+    try {
+      SaveStationWeights(path, SomeWeights(), Tails());
+      ADD_FAILURE() << "saved";
+    } catch (const ConfigWriteError& e) {
+      EXPECT_EQ(std::string(e.what()), "Unable to move " + path + ".paxtrim-save to " + path);
+    }
+    EXPECT_EQ(folder.Read(kSaveFile), c.bytes);
+    EXPECT_FALSE(fs::exists(folder.File()));
+  }
+}
+
+// A whole save file that is a link, or a second name of another file, is not the save file.
+TEST(LoadStationWeights, NeverTakesASaveFileThatIsALinkOrASecondName) {
+  for (const bool symbolic : {true, false}) {
+    SCOPED_TRACE(symbolic ? "symbolic link" : "hard link");
+    TestFolder folder, elsewhere;
+    elsewhere.Write(WholeSave(), "kept.cfg");
+    if (symbolic) {
+      ASSERT_TRUE(MakeSymbolicLink(Relative(elsewhere.File("kept.cfg"), folder), folder.File(kSaveFile)));
+    } else {
+      fs::create_hard_link(elsewhere.File("kept.cfg"), folder.File(kSaveFile));
+    }
+    EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())), StationWeights{});
+    EXPECT_FALSE(fs::exists(folder.File()));
+    EXPECT_EQ(elsewhere.Read("kept.cfg"), WholeSave());
+  }
+}
+
+// What a save that died, or something else, left at the tool's names beside an existing file:
+// removed only where it is a plain file with one name that nothing holds, else left as it is.
+struct LeftoverCase {
+  const char* name;
+  void (*arrange)(const TestFolder& folder, const TestFolder& elsewhere);
+  const char* stays;  // a name that must hold the same bytes afterwards, in the folder or elsewhere
+  bool staysElsewhere;
+};
+
+const LeftoverCase kLeftovers[] = {
+    {"a save file cut short", [](const TestFolder& f, const TestFolder&) { f.Write(std::string(100000, 'x'), kSaveFile); },
+     nullptr, false},
+    {"a read-only save file",
+     [](const TestFolder& f, const TestFolder&) {
+       f.Write("left", kSaveFile);
+       MakeReadOnly(f.File(kSaveFile));
+     },
+     kSaveFile, false},
+    {"the save file as a link to a read-only file elsewhere",
+     [](const TestFolder& f, const TestFolder& e) {
+       e.Write("another's", "victim.cfg");
+       MakeReadOnly(e.File("victim.cfg"));
+       ASSERT_TRUE(MakeSymbolicLink(Relative(e.File("victim.cfg"), f), f.File(kSaveFile)));
+     },
+     "victim.cfg", true},
+    {"the save file as a second name of a file elsewhere",
+     [](const TestFolder& f, const TestFolder& e) {
+       e.Write("another's", "victim.cfg");
+       fs::create_hard_link(e.File("victim.cfg"), f.File(kSaveFile));
+     },
+     "victim.cfg", true},
+    {"the save file as a second name of the file itself",
+     [](const TestFolder& f, const TestFolder&) { fs::create_hard_link(f.File(), f.File(kSaveFile)); }, kSaveFile,
+     false},
+    {"the keep name as a link to a file elsewhere",
+     [](const TestFolder& f, const TestFolder& e) {
+       e.Write("another's", "victim.cfg");
+       ASSERT_TRUE(MakeSymbolicLink(Relative(e.File("victim.cfg"), f), f.File(kKeepName)));
+     },
+     "victim.cfg", true},
+    {"the keep name as a second name of a file elsewhere",
+     [](const TestFolder& f, const TestFolder& e) {
+       e.Write("another's", "victim.cfg");
+       fs::create_hard_link(e.File("victim.cfg"), f.File(kKeepName));
+     },
+     "victim.cfg", true},
+    {"a folder at the save file's name",
+     [](const TestFolder& f, const TestFolder&) { fs::create_directory(f.File(kSaveFile)); }, nullptr, false},
+};
+
+TEST(SaveStationWeights, TouchesNothingAtItsNamesThatIsNotItsOwn) {
+  for (const LeftoverCase& c : kLeftovers) {
+    SCOPED_TRACE(c.name);
+    TestFolder folder, elsewhere;
+    folder.Write(kOriginal);
+    c.arrange(folder, elsewhere);
+    const TestFolder& keeper = c.staysElsewhere ? elsewhere : folder;
+    const std::string kept = c.stays ? keeper.Read(c.stays) : "";
+    const bool readOnly = c.stays && ReadOnly(keeper.File(c.stays));
+    SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails());
+    EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())), SomeWeights());
+    if (c.stays) {
+      EXPECT_EQ(keeper.Read(c.stays), kept);
+      EXPECT_EQ(ReadOnly(keeper.File(c.stays)), readOnly);
+    } else if (!fs::is_directory(folder.File(kSaveFile))) {
+      EXPECT_FALSE(fs::exists(folder.File(kSaveFile)));
+    }
+    // A second save leaves nothing of its own either.
+    const int entries = folder.EntryCount();
+    SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails());
+    EXPECT_LE(folder.EntryCount(), entries);
+  }
+}
+
+#ifdef _WIN32
+// A save that died with the old file under its second name: the next start gives it back its name
+// with the newest bytes, so that the file keeps what it had; one that died just after making the
+// second name leaves only that name, which goes.
+TEST(LoadStationWeights, FinishesASaveThatDiedWhileTheOldFileWasUnderItsSecondName) {
+  for (const bool renamed : {true, false}) {
+    SCOPED_TRACE(renamed ? "new file in place" : "second name only");
+    TestFolder folder;
+    const std::string newest = WholeSave();
+    folder.Write(renamed ? newest : kOriginal);
+    if (renamed) {
+      folder.Write(std::string(kOriginal).substr(0, 40), kKeepName);  // the old file, cut mid-rewrite
+      ASSERT_TRUE(SetFileAttributesW(folder.File(kKeepName).wstring().c_str(), FILE_ATTRIBUTE_HIDDEN));
+    } else {
+      ASSERT_TRUE(CreateHardLinkW(folder.File(kKeepName).wstring().c_str(), folder.File().wstring().c_str(), nullptr));
+    }
+    EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())), renamed ? SomeWeights() : StationWeights{});
+    EXPECT_EQ(folder.EntryCount(), 1);
+    EXPECT_EQ(folder.Read(), renamed ? newest : kOriginal);
+    // The old file's self: the attribute it had comes back with it.
+    EXPECT_EQ((GetFileAttributesW(folder.File().wstring().c_str()) & FILE_ATTRIBUTE_HIDDEN) != 0, renamed);
+  }
+}
+#endif
 
 // A save file another save holds is that save's, whether or not the target is there yet.
 TEST(SaveStationWeights, LeavesASaveFileThatAnotherSaveHolds) {

@@ -17,17 +17,25 @@ struct ConfigFileContents {
 // Paths are UTF-8.
 ConfigFileContents ReadConfigFile(const std::string& path);
 
-// Writes the pieces one after another to a new file beside the target (a link's target is
-// followed, also a link to no file yet), flushes it and moves it over the target. The new
-// file has one name per target, "<target>.paxtrim-save", so a save that died is cleaned up
-// by the next; it is held by its save alone, so a second save at the same moment is refused. A
-// read-only target is refused. On failure the target is untouched and no new file is left
-// behind. Keeps the target's owner, permissions and attributes.
-bool ReplaceConfigFile(const std::string& path, const std::vector<std::string_view>& pieces);
+// Writes the pieces one after another to a new file beside the target (a link at the target is
+// followed) and puts it in the target's place by one rename, so that the target's name always
+// holds a whole file and every other name of the old file keeps the old bytes whole. The new file
+// is made new, never written through a name that was there; a leftover at the tool's names is
+// removed only when it is a plain file with one name that nothing holds. Refused, leaving all as
+// it was, when the target is missing, read-only or may not be written, and while another save of it
+// is under way. The target keeps its owner, access list, attributes and, under Wine, its host's mode
+// where the folder allows a second name for the old file while it takes the new bytes; `original`
+// is the target's bytes as read, which it gets back if that fails.
+bool ReplaceConfigFile(const std::string& path, const std::vector<std::string_view>& pieces,
+                       std::string_view original);
 
-// Puts a save file that no save holds in its target's place when the target is missing: a save
-// died between the old file leaving its name and the new one taking it.
-void RecoverConfigFile(const std::string& path);
+// Whether bytes left in a save file are a whole save, which alone may take the target's place.
+using WholeSaveCheck = bool (*)(const std::string& bytes);
+
+// Finishes what a save that died left: puts a whole save file that nothing holds in the place of
+// a missing target, or gives the target's bytes back to the old file it was taking them from. Run
+// before the target is read or saved; a death during it leaves the state before it or after it.
+void RecoverConfigFile(const std::string& path, WholeSaveCheck isWhole);
 
 // The path of a save file that sits beside the target while the target is missing; empty if none.
 std::string StrandedSaveFile(const std::string& path);

@@ -64,21 +64,86 @@ void SyncDirectoryOf(const std::string& path) {
   }
 }
 
-// The save file of the target, held for this save alone: a second save at the same moment is
-// refused rather than let to write into the same file.
-int OpenSaveFile(const std::string& temp, mode_t mode, struct stat& held) {
-  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, mode);
-  if (fd < 0 && (errno == EACCES || errno == ELOOP) && unlink(temp.c_str()) == 0)  // a stray one
-    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, mode);
-  if (fd < 0) return -1;
+// The save file's own name, then fresh ones beside it where a leftover that is not ours to
+// remove stands in the way.
+constexpr int kSaveFileNames = 10;
+
+std::string SaveFileName(const std::string& target, int n) {
+  const std::string name = target + kSaveFileSuffix;
+  return n == 0 ? name : name + "." + std::to_string(n);
+}
+
+enum class Leftover { kNone, kOwn, kHeld, kForeign };
+
+// What stands at one of the tool's names: kOwn, a plain file with this one name that nothing
+// holds, comes back open and locked in `fd`.
+Leftover LookAt(const std::string& name, int& fd) {
+  fd = -1;
   struct stat named;
-  // Once locked, the name must still lead to this file: a save that has just finished moved it.
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0 || fstat(fd, &held) != 0 || lstat(temp.c_str(), &named) != 0 ||
-      !SameFile(held, named) || ftruncate(fd, 0) != 0) {
+  if (lstat(name.c_str(), &named) != 0) return errno == ENOENT ? Leftover::kNone : Leftover::kForeign;
+  // A read-only one is kept as someone meant it.
+  if (!S_ISREG(named.st_mode) || named.st_nlink != 1 || (named.st_mode & 0222) == 0) return Leftover::kForeign;
+  fd = open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return Leftover::kForeign;
+  struct stat held;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    fd = -1;
+    return Leftover::kHeld;
+  }
+  if (fstat(fd, &held) != 0 || !SameFile(held, named)) {
+    close(fd);
+    fd = -1;
+    return Leftover::kForeign;
+  }
+  return Leftover::kOwn;
+}
+
+// The save file, made new and locked for this save alone; -1 where another save holds one of
+// its names or none is free.
+int MakeSaveFile(const std::string& target, mode_t mode, std::string& name, struct stat& made) {
+  for (int n = 0; n < kSaveFileNames; ++n) {
+    int fd;
+    const Leftover leftover = LookAt(SaveFileName(target, n), fd);
+    if (leftover == Leftover::kHeld) return -1;
+    if (leftover == Leftover::kOwn) {
+      unlink(SaveFileName(target, n).c_str());
+      close(fd);
+    }
+  }
+  for (int n = 0; n < kSaveFileNames; ++n) {
+    name = SaveFileName(target, n);
+    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return -1;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &made) == 0) return fd;
+    unlink(name.c_str());
     close(fd);
     return -1;
   }
-  return fd;
+  return -1;
+}
+
+// The made file still under its name, so that the rename moves it and nothing else.
+bool StillNamed(const std::string& name, const struct stat& made) {
+  struct stat named;
+  return lstat(name.c_str(), &named) == 0 && SameFile(named, made);
+}
+
+bool ReadWhole(int fd, std::string& bytes) {
+  struct stat st;
+  if (fstat(fd, &st) != 0 || st.st_size > (1ll << 31)) return false;
+  bytes.resize(static_cast<std::size_t>(st.st_size));
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = read(fd, &bytes[done], bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
 }
 
 }  // namespace
@@ -117,44 +182,36 @@ ConfigFileContents ReadConfigFile(const std::string& windowsPath) {
   return contents;
 }
 
-bool ReplaceConfigFile(const std::string& windowsPath, const std::vector<std::string_view>& pieces) {
+bool ReplaceConfigFile(const std::string& windowsPath, const std::vector<std::string_view>& pieces,
+                       std::string_view) {
   std::string target = NativePath(windowsPath);
   if (!FollowLinks(target)) return false;
 
   struct stat st;
-  const bool exists = stat(target.c_str(), &st) == 0;
-  if (exists) {
-    // Root passes access(); the mode bits still say whether the file is meant to be written.
-    if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0)
-      return false;
-  } else if (errno != ENOENT) {
+  // Root passes access(); the mode bits still say whether the file is meant to be written. Asked
+  // of the file itself, whatever the folder allows.
+  if (stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 ||
+      access(target.c_str(), W_OK) != 0)
     return false;
-  }
+  const int writable = open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+  if (writable < 0) return false;
+  close(writable);
 
-  mode_t mode = 0666;
-  if (exists) {
-    mode = st.st_mode & 07777;
-  } else {
-    const mode_t mask = umask(0);
-    umask(mask);
-    mode &= ~mask;
-  }
-  const std::string temp = target + kSaveFileSuffix;
-  struct stat held;
-  // Beside a target that is missing, a save file is the only copy of the last save.
-  if (!exists && lstat(temp.c_str(), &held) == 0) return false;
-  const int fd = OpenSaveFile(temp, mode, held);
+  const mode_t mode = st.st_mode & 07777;
+  std::string name;
+  struct stat made;
+  const int fd = MakeSaveFile(target, mode, name, made);
   if (fd < 0) return false;
 
   bool ok = WriteJoined(pieces, [fd](std::string_view run) { return WriteAll(fd, run); });
-  // Set only where creation did not give them already: each change costs the flush below.
-  if (ok && exists && geteuid() == 0 && (held.st_uid != st.st_uid || held.st_gid != st.st_gid))
+  // The old file's owner and mode, which a new file does not have of itself.
+  if (ok && geteuid() == 0 && (made.st_uid != st.st_uid || made.st_gid != st.st_gid))
     ok = fchown(fd, st.st_uid, st.st_gid) == 0;
-  if (ok && (held.st_mode & 07777) != mode) ok = fchmod(fd, mode) == 0;
+  if (ok && (made.st_mode & 07777) != mode) ok = fchmod(fd, mode) == 0;
   ok = ok && fsync(fd) == 0;
-  // Moved while still held, so no other save can have opened it in between.
-  ok = ok && rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) unlink(temp.c_str());
+  // Moved while still held, so no other save can have taken its name in between.
+  ok = ok && StillNamed(name, made) && rename(name.c_str(), target.c_str()) == 0;
+  if (!ok && StillNamed(name, made)) unlink(name.c_str());
   ok = close(fd) == 0 && ok;
   if (!ok) return false;
   SyncDirectoryOf(target);
@@ -170,18 +227,18 @@ std::string StrandedSaveFile(const std::string& windowsPath) {
   return windowsPath + kSaveFileSuffix;
 }
 
-void RecoverConfigFile(const std::string& windowsPath) {
+// Only a whole save, plainly the one beside the missing file, takes its place; a link never takes
+// an existing name.
+void RecoverConfigFile(const std::string& windowsPath, WholeSaveCheck isWhole) {
   std::string target = NativePath(windowsPath);
   struct stat st;
   if (!FollowLinks(target) || lstat(target.c_str(), &st) == 0 || errno != ENOENT) return;
-  const std::string temp = target + kSaveFileSuffix;
-  const int fd = open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return;
-  struct stat held, named;
-  // Unlocked and still under its name: no save holds it. A link never takes an existing name.
-  if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &held) == 0 && lstat(temp.c_str(), &named) == 0 &&
-      SameFile(held, named) && link(temp.c_str(), target.c_str()) == 0) {
-    unlink(temp.c_str());
+  const std::string save = target + kSaveFileSuffix;
+  int fd;
+  if (LookAt(save, fd) != Leftover::kOwn) return;
+  std::string bytes;
+  if (ReadWhole(fd, bytes) && isWhole(bytes) && link(save.c_str(), target.c_str()) == 0) {
+    unlink(save.c_str());
     SyncDirectoryOf(target);
   }
   close(fd);

@@ -15,40 +15,73 @@ namespace {
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 constexpr wchar_t kKeepSuffix[] = L".paxtrim-keep";
+// The save file's own name, then fresh ones beside it where a leftover that is not ours to
+// remove stands in the way.
+constexpr int kSaveFileNames = 10;
 
-// A path the wide calls take at any length: past MAX_PATH only in the \\?\ form, which the
-// system takes as it stands, so it is made whole first.
-std::wstring FullPath(const std::wstring& path) {
-  if (path.rfind(L"\\\\?\\", 0) == 0) return path;
-  const DWORD n = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-  if (n == 0) return path;
-  std::wstring full(n, L'\0');
-  full.resize(GetFullPathNameW(path.c_str(), n, full.data(), nullptr));
-  if (full.size() + 16 < MAX_PATH) return full;
-  std::wstring out = full.rfind(L"\\\\", 0) == 0 ? L"\\\\?\\UNC" + full.substr(1) : L"\\\\?\\" + full;
-  // The doubled backslash of a drive root, which the plain form forgives.
-  for (std::size_t i = 4; (i = out.find(L"\\\\", i)) != std::wstring::npos;) out.erase(i, 1);
-  return out;
+class Handle {
+ public:
+  Handle() = default;
+  explicit Handle(HANDLE h) : h_(h) {}
+  ~Handle() { Close(); }
+  Handle(Handle&& other) noexcept : h_(other.Release()) {}
+  Handle& operator=(Handle&& other) noexcept {
+    if (this != &other) {
+      Close();
+      h_ = other.Release();
+    }
+    return *this;
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+
+  HANDLE Get() const { return h_; }
+  bool Valid() const { return h_ != INVALID_HANDLE_VALUE; }
+  HANDLE Release() {
+    const HANDLE h = h_;
+    h_ = INVALID_HANDLE_VALUE;
+    return h;
+  }
+  void Close() {
+    if (Valid()) CloseHandle(Release());
+  }
+
+ private:
+  HANDLE h_ = INVALID_HANDLE_VALUE;
+};
+
+// A UTF-8 path of the tool's, in the form the wide calls take at any length.
+std::wstring SystemPath(const std::string& path) { return FullSystemPath(WideFromUtf8(path)); }
+
+bool UnderWine() {
+  static const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+  return wine;
 }
 
-// A UTF-8 path of the tool's, in that form.
-std::wstring SystemPath(const std::string& path) { return FullPath(WideFromUtf8(path)); }
+struct Identity {
+  DWORD volume = 0, high = 0, low = 0;
+  DWORD links = 0;
+  DWORD attributes = 0;
+  bool SameFileAs(const Identity& o) const { return volume == o.volume && high == o.high && low == o.low; }
+};
 
-// The file a path ends at, through symbolic links; empty if it cannot be told. Wine answers no
-// final path past MAX_PATH; a file that is no link is then its own path.
-std::wstring FinalPath(HANDLE h, const std::wstring& path) {
-  std::wstring final(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD n = GetFinalPathNameByHandleW(h, final.data(), static_cast<DWORD>(final.size()), FILE_NAME_NORMALIZED);
-    if (n == 0) break;
-    if (n < final.size()) return final.substr(0, n);
-    final.resize(n + 1);
-  }
-  WIN32_FIND_DATAW entry;
-  HANDLE found = FindFirstFileW(path.c_str(), &entry);
-  if (found == INVALID_HANDLE_VALUE) return {};
-  FindClose(found);
-  return (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) ? std::wstring() : path;
+bool IdentityOf(HANDLE h, Identity& id) {
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(h, &info)) return false;
+  id = {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow, info.nNumberOfLinks, info.dwFileAttributes};
+  return true;
+}
+
+// Two spellings of one path of the system's: with or without "\\?\", in any letter case.
+bool SamePath(std::wstring a, std::wstring b) {
+  for (std::wstring* p : {&a, &b})
+    if (p->rfind(L"\\\\?\\", 0) == 0) p->erase(0, 4);
+  return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()), TRUE) ==
+         CSTR_EQUAL;
+}
+
+bool Exists(const std::wstring& path) {
+  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES || GetLastError() != ERROR_FILE_NOT_FOUND;
 }
 
 bool WriteAll(HANDLE h, std::string_view bytes) {
@@ -62,7 +95,14 @@ bool WriteAll(HANDLE h, std::string_view bytes) {
 }
 
 bool WritePieces(HANDLE h, const std::vector<std::string_view>& pieces) {
-  return WriteJoined(pieces, [h](std::string_view run) { return WriteAll(h, run); }) && FlushFileBuffers(h);
+  return WriteJoined(pieces, [h](std::string_view run) { return WriteAll(h, run); });
+}
+
+// The whole file anew from its start, cut where the new bytes end, and on the disk.
+bool Rewrite(HANDLE h, const std::vector<std::string_view>& pieces) {
+  LARGE_INTEGER start{};
+  return SetFilePointerEx(h, start, nullptr, FILE_BEGIN) && WritePieces(h, pieces) && SetEndOfFile(h) &&
+         FlushFileBuffers(h);
 }
 
 // The system's own form of a path, which a rename takes whatever layer reads it.
@@ -91,13 +131,21 @@ bool RenameOpenFile(HANDLE h, const std::wstring& path, bool replace) {
   }
 }
 
-bool Exists(const std::wstring& path) {
-  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES || GetLastError() != ERROR_FILE_NOT_FOUND;
+// Removes the open file's name; gone when the handle closes.
+bool DeleteOpenFile(HANDLE h) {
+  FILE_DISPOSITION_INFO dispose{TRUE};
+  return SetFileInformationByHandle(h, FileDispositionInfo, &dispose, sizeof dispose) != 0;
+}
+
+// The whole file locked to every other handle, which other saves (of any Wine server too) test.
+bool LockWhole(HANDLE h) {
+  OVERLAPPED at{};
+  return LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &at) != 0;
 }
 
 // One save of a file at a time among the programs of this session (Wine's global names are not
 // always there): held from before the save file is made until the file is in place, and freed by
-// the system if its holder dies. Saves of other sessions meet the save file's sharing instead.
+// the system if its holder dies. Saves of other sessions meet the save file's lock instead.
 class SaveLock {
  public:
   explicit SaveLock(const std::wstring& path) {
@@ -118,39 +166,166 @@ class SaveLock {
   bool held_ = false;
 };
 
-struct Target {
-  std::wstring path;     // the file itself, links followed
-  DWORD attributes = 0;  // of an existing file
-  bool existed = false;
+// What stands at one of the tool's own names beside the target.
+struct Leftover {
+  enum class Kind {
+    kNone,       // nothing
+    kOwn,        // a plain file with this one name that nothing holds: ours to take or remove
+    kHeld,       // open or locked by another program, such as a save under way
+    kForeign,    // a folder, a link, a second name of another file, a read-only file, or unreadable
+  } kind = Kind::kNone;
+  Handle file;  // kOwn: open shut to others, and locked
+  Identity identity;
 };
 
-// An existing file is resolved through its links; a missing one is created empty, through a
-// link that leads nowhere yet too, so that the save lands where the link points.
-bool ResolveTarget(const std::wstring& path, Target& target) {
-  HANDLE h = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
-                         FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  target.existed = h != INVALID_HANDLE_VALUE;
-  if (!target.existed) {
-    if (GetLastError() != ERROR_FILE_NOT_FOUND) return false;
-    h = CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS) {
-      // Another program made it meanwhile: it is then an existing file, never ours to delete.
-      h = CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-      target.existed = h != INVALID_HANDLE_VALUE && GetLastError() == ERROR_ALREADY_EXISTS;
+Leftover LookAt(const std::wstring& name, DWORD access = GENERIC_READ | DELETE) {
+  Leftover found;
+  if (!Exists(name)) return found;
+  found.file = Handle(CreateFileW(name.c_str(), access, 0, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!found.file.Valid()) {
+    found.kind = GetLastError() == ERROR_SHARING_VIOLATION ? Leftover::Kind::kHeld : Leftover::Kind::kForeign;
+    return found;
+  }
+  found.kind = Leftover::Kind::kForeign;
+  constexpr DWORD kNotPlain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_READONLY;
+  // Under Wine a host's link opens as the file it leads to, and shows only in that file's path.
+  if (!IdentityOf(found.file.Get(), found.identity) || (found.identity.attributes & kNotPlain) ||
+      GetFileType(found.file.Get()) != FILE_TYPE_DISK || !SamePath(FinalPathOf(found.file.Get(), name), name)) {
+    found.file.Close();
+    return found;
+  }
+  if (!LockWhole(found.file.Get())) {
+    found.kind = Leftover::Kind::kHeld;
+    found.file.Close();
+    return found;
+  }
+  found.kind = Leftover::Kind::kOwn;
+  return found;
+}
+
+// A leftover that is ours and has no other name: removed.
+bool RemoveIfOwn(Leftover& leftover) {
+  if (leftover.kind != Leftover::Kind::kOwn || leftover.identity.links != 1) return false;
+  const bool removed = DeleteOpenFile(leftover.file.Get());
+  leftover.file.Close();
+  return removed;
+}
+
+std::wstring SaveFileName(const std::wstring& target, int n) {
+  const std::wstring name = target + WideFromUtf8(kSaveFileSuffix);
+  return n == 0 ? name : name + L"." + std::to_wstring(n);
+}
+
+// The save file, made new and held by this save alone: shut to every other opener and locked.
+// False where another save holds one of its names, or no name is free.
+bool MakeSaveFile(const std::wstring& target, Handle& file, std::wstring& name) {
+  for (int n = 0; n < kSaveFileNames; ++n) {
+    Leftover leftover = LookAt(SaveFileName(target, n));
+    if (leftover.kind == Leftover::Kind::kHeld) return false;
+    RemoveIfOwn(leftover);
+  }
+  for (int n = 0; n < kSaveFileNames; ++n) {
+    name = SaveFileName(target, n);
+    file = Handle(CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE | WRITE_DAC | WRITE_OWNER, 0,
+                              nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.Valid()) {
+      if (LockWhole(file.Get())) return true;
+      DeleteOpenFile(file.Get());
+      return false;
     }
-    if (h == INVALID_HANDLE_VALUE) return false;
+    if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) return false;
   }
-  BY_HANDLE_FILE_INFORMATION info;
-  const bool known = GetFileInformationByHandle(h, &info) != 0;
-  target.path = FinalPath(h, path);
-  CloseHandle(h);
-  if (!known || target.path.empty()) {
-    if (!target.existed) DeleteFileW(path.c_str());
-    return false;
+  return false;
+}
+
+// The made file still under its name: what the rename by handle moves is the name, under Wine.
+bool StillNamed(HANDLE h, const std::wstring& name) {
+  Identity held, named;
+  Handle again(CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                           FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  return again.Valid() && IdentityOf(h, held) && IdentityOf(again.Get(), named) && held.SameFileAs(named) &&
+         SamePath(FinalPathOf(again.Get(), name), name);
+}
+
+struct Target {
+  std::wstring path;  // the file itself, links followed
+  Identity identity;
+};
+
+// An existing file that this user may write, resolved through its links.
+bool ResolveTarget(const std::wstring& path, Target& target) {
+  Handle h(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                       FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!h.Valid() || !IdentityOf(h.Get(), target.identity) || GetFileType(h.Get()) != FILE_TYPE_DISK) return false;
+  target.path = FinalPathOf(h.Get(), path);
+  // A replace by rename would be stopped neither by the read-only attribute nor by the file's own
+  // access list: asked here, as the file is, whatever the folder allows. A file another program
+  // holds without letting it be renamed is refused here too, before a second name of it is made
+  // that could not be taken away again.
+  if (target.identity.attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return false;
+  Handle writable(
+      CreateFileW(target.path.c_str(), GENERIC_WRITE | DELETE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
+  return writable.Valid();
+}
+
+// What the new file needs of the old one where it cannot keep the old one's self: its
+// attributes, and on Windows its access list and owner. Under Wine a copied access list would
+// widen the host's mode, which the old one's self alone keeps.
+void CarryOver(const Target& target, HANDLE to) {
+  constexpr DWORD kKept =
+      FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+  if (target.identity.attributes & kKept) {
+    FILE_BASIC_INFO basic{};
+    basic.FileAttributes = target.identity.attributes & kKept;
+    SetFileInformationByHandle(to, FileBasicInfo, &basic, sizeof basic);
   }
-  target.attributes = info.dwFileAttributes;
-  // Checked here: a replace by rename would not be stopped by the read-only attribute.
-  return !(target.existed && (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)));
+  if (UnderWine()) return;
+  Handle from(CreateFileW(target.path.c_str(), READ_CONTROL, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
+  if (!from.Valid()) return;
+  for (const SECURITY_INFORMATION part : {SECURITY_INFORMATION{DACL_SECURITY_INFORMATION},
+                                          SECURITY_INFORMATION{OWNER_SECURITY_INFORMATION}}) {
+    DWORD size = 0;
+    GetKernelObjectSecurity(from.Get(), part, nullptr, 0, &size);
+    std::vector<unsigned char> descriptor(size);
+    // The owner only where this user may give it (its own, or with the privilege to restore).
+    if (size && GetKernelObjectSecurity(from.Get(), part, descriptor.data(), size, &size))
+      SetKernelObjectSecurity(to, part, descriptor.data());
+  }
+}
+
+// Where the old file has no other name and may have a second one for a moment: the old file
+// takes the new bytes under that second name and its own name back, so it keeps all it had
+// (owner, access list, the host's mode and owner under Wine, attributes, streams). Meanwhile its
+// name holds the whole new file. If the old file cannot take the new bytes, it takes its own back.
+enum class KeptSelf {
+  kNotTried,  // nothing changed: the new file is still to be put in place
+  kRefused,   // nothing changed, and the save is off
+  kSaved,
+  kFailed,    // the file is as it was or, where even that failed, holds the new bytes
+};
+
+KeptSelf SaveIntoOldSelf(const Target& target, Handle& save, const std::wstring& saveName,
+                         const std::vector<std::string_view>& pieces, std::string_view original) {
+  if (target.identity.links != 1) return KeptSelf::kNotTried;
+  const std::wstring keep = target.path + kKeepSuffix;
+  if (!CreateHardLinkW(keep.c_str(), target.path.c_str(), nullptr)) return KeptSelf::kNotTried;
+  if (!StillNamed(save.Get(), saveName) || !RenameOpenFile(save.Get(), target.path, true)) {
+    // The second name just made goes again, or the next save takes it.
+    Leftover made = LookAt(keep);
+    if (made.kind == Leftover::Kind::kOwn && made.identity.SameFileAs(target.identity)) DeleteOpenFile(made.file.Get());
+    return KeptSelf::kRefused;
+  }
+  // Let go, so that the old file can take the name back from it.
+  save.Close();
+  Leftover old = LookAt(keep, GENERIC_READ | GENERIC_WRITE | DELETE);
+  // Not the old file any more: the new one, in place, stands on its own.
+  if (old.kind != Leftover::Kind::kOwn || !old.identity.SameFileAs(target.identity)) return KeptSelf::kSaved;
+  if (Rewrite(old.file.Get(), pieces) && RenameOpenFile(old.file.Get(), target.path, true)) return KeptSelf::kSaved;
+  // Failing this too, the old self stays under the second name for the next start to finish.
+  const std::vector<std::string_view> before = {original};
+  if (Rewrite(old.file.Get(), before)) RenameOpenFile(old.file.Get(), target.path, true);
+  return KeptSelf::kFailed;
 }
 
 }  // namespace
@@ -197,105 +372,103 @@ ConfigFileContents ReadConfigFile(const std::string& path) {
 
 namespace {
 
-// For a file whose old self cannot be kept (no hard links there): what the new file needs of the
-// old one, since a rename brings only its own.
-void CopyAccessList(const std::wstring& from, const std::wstring& to) {
-  DWORD size = 0;
-  GetFileSecurityW(from.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
-  if (size == 0) return;
-  std::vector<unsigned char> descriptor(size);
-  if (GetFileSecurityW(from.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(), size, &size))
-    SetFileSecurityW(to.c_str(), DACL_SECURITY_INFORMATION, descriptor.data());
-}
-
-bool CopyAttributes(const Target& target, const std::wstring& to) {
-  const DWORD kept = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
-                     FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-  CopyAccessList(target.path, to);
-  return !(target.attributes & kept) || SetFileAttributesW(to.c_str(), target.attributes & kept);
-}
-
-// The old file, under its second name, takes the new bytes and then its name back: so the file
-// keeps all it had (owner, access list, the host's mode under Wine, attributes, streams). Its name
-// meanwhile holds the new bytes in the save file's old self, so it never holds a part of a file.
-void TakeBackOldSelf(const std::wstring& keep, const std::wstring& target,
-                     const std::vector<std::string_view>& pieces) {
-  HANDLE h = CreateFileW(keep.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  bool ok = h != INVALID_HANDLE_VALUE;
-  if (ok) {
-    LARGE_INTEGER start{};
-    ok = SetFilePointerEx(h, start, nullptr, FILE_BEGIN) &&
-         WriteJoined(pieces, [h](std::string_view run) { return WriteAll(h, run); }) && SetEndOfFile(h) &&
-         FlushFileBuffers(h) && RenameOpenFile(h, target, true);
-    CloseHandle(h);
+// The bytes of a file open at its start, whole, or nothing.
+bool ReadWhole(HANDLE h, std::string& bytes) {
+  LARGE_INTEGER size;
+  if (!GetFileSizeEx(h, &size) || size.QuadPart > (1ll << 31)) return false;
+  bytes.resize(static_cast<std::size_t>(size.QuadPart));
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    DWORD n = 0;
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 24));
+    if (!ReadFile(h, &bytes[done], chunk, &n, nullptr) || n == 0) return false;
+    done += n;
   }
-  if (!ok) DeleteFileW(keep.c_str());
+  return true;
+}
+
+// A save died while the old file was under its second name: it takes the bytes its own name holds
+// now, and that name back. Died before the new file took the name, the second name just goes.
+void FinishKeptSelf(const std::wstring& file) {
+  Handle probe(CreateFileW(file.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
+  Identity current;
+  if (!probe.Valid() || !IdentityOf(probe.Get(), current)) return;
+  const std::wstring target = FinalPathOf(probe.Get(), file);
+  probe.Close();
+  const std::wstring keep = target + kKeepSuffix;
+  Leftover old = LookAt(keep, GENERIC_READ | GENERIC_WRITE | DELETE);
+  if (old.kind != Leftover::Kind::kOwn) return;
+  if (old.identity.SameFileAs(current)) {
+    // Died before the new file took the name: the second name goes, and nothing else changes.
+    DeleteOpenFile(old.file.Get());
+    return;
+  }
+  if (old.identity.links != 1) return;
+  Handle current_file(CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+  std::string bytes;
+  if (!current_file.Valid() || !ReadWhole(current_file.Get(), bytes)) return;
+  current_file.Close();
+  const std::vector<std::string_view> pieces = {bytes};
+  if (Rewrite(old.file.Get(), pieces)) RenameOpenFile(old.file.Get(), target, true);
 }
 
 }  // namespace
 
-// A save file whose target is missing is the newest whole file: a save died while the file was
-// between its two names. Taken only when no save holds it.
-void RecoverConfigFile(const std::string& path) {
+void RecoverConfigFile(const std::string& path, WholeSaveCheck isWhole) {
   const std::wstring file = SystemPath(path);
   SaveLock lock(file);
-  if (!lock.Held() || Exists(file)) return;
-  HANDLE h = CreateFileW((file + WideFromUtf8(kSaveFileSuffix)).c_str(), GENERIC_READ | DELETE, 0, nullptr,
-                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return;
-  RenameOpenFile(h, file, false);
-  CloseHandle(h);
+  if (!lock.Held()) return;
+  if (Exists(file)) {
+    FinishKeptSelf(file);
+    return;
+  }
+  // The save file must be a whole save, and plainly the one beside this name: never a link's
+  // target, nor a second name of another file.
+  const std::wstring folderFile = FinalPathOf(file);
+  Leftover save = LookAt(folderFile + WideFromUtf8(kSaveFileSuffix));
+  std::string bytes;
+  if (save.kind != Leftover::Kind::kOwn || save.identity.links != 1 || !ReadWhole(save.file.Get(), bytes) ||
+      !isWhole(bytes))
+    return;
+  RenameOpenFile(save.file.Get(), folderFile, false);
 }
 
 std::string StrandedSaveFile(const std::string& path) {
   const std::wstring file = SystemPath(path);
-  if (Exists(file) || !Exists(file + WideFromUtf8(kSaveFileSuffix))) return {};
+  if (Exists(file) || !Exists(FinalPathOf(file) + WideFromUtf8(kSaveFileSuffix))) return {};
   return path + kSaveFileSuffix;
 }
 
-// The save file is held shut to every other opener from its making until it has the target's
-// name, and the lock keeps a second save of this machine out until the file is whole in place.
-bool ReplaceConfigFile(const std::string& path, const std::vector<std::string_view>& pieces) {
-  const std::wstring file = SystemPath(path);
-  SaveLock lock(file);
+bool ReplaceConfigFile(const std::string& path, const std::vector<std::string_view>& pieces,
+                       std::string_view original) {
   Target target;
-  if (!lock.Held() || !ResolveTarget(file, target)) return false;
+  if (!ResolveTarget(SystemPath(path), target)) return false;
+  SaveLock lock(target.path);
+  if (!lock.Held()) return false;
 
-  const std::wstring save = target.path + WideFromUtf8(kSaveFileSuffix);
-  const std::wstring keep = target.path + kKeepSuffix;
-  HANDLE h = INVALID_HANDLE_VALUE;
-  // Beside a target that was missing, a save file is the only copy of the last save.
-  if (target.existed || !Exists(save)) {
-    SetFileAttributesW(save.c_str(), FILE_ATTRIBUTE_NORMAL);  // one left by a save that died
-    h = CreateFileW(save.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
-                    FILE_ATTRIBUTE_NORMAL, nullptr);
-  }
-  bool ok = h != INVALID_HANDLE_VALUE && WritePieces(h, pieces);
-  bool linked = false;
-  if (ok && target.existed) {
-    // A target another program holds without letting it be renamed is refused here, before a
-    // second name of it is made that could not be taken away again.
-    HANDLE probe = CreateFileW(target.path.c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
-    ok = probe != INVALID_HANDLE_VALUE;
-    if (ok) CloseHandle(probe);
-  }
-  if (ok && target.existed) {
-    DeleteFileW(keep.c_str());  // one left by a save that died
-    linked = CreateHardLinkW(keep.c_str(), target.path.c_str(), nullptr) != 0;
-    // The save file takes them too: if the old file cannot take its name back, it stays.
-    const bool copied = CopyAttributes(target, save);
-    if (!linked) ok = copied;
-  }
-  ok = ok && RenameOpenFile(h, target.path, true);
-  if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
-  if (!ok) {
-    if (h != INVALID_HANDLE_VALUE) DeleteFileW(save.c_str());
-    if (linked) DeleteFileW(keep.c_str());
-    if (!target.existed) DeleteFileW(target.path.c_str());
+  Handle save;
+  std::wstring saveName;
+  if (!MakeSaveFile(target.path, save, saveName)) return false;
+  // Flushed before anything takes its place: a name never leads to bytes still on their way.
+  if (!WritePieces(save.Get(), pieces) || !FlushFileBuffers(save.Get())) {
+    DeleteOpenFile(save.Get());
     return false;
   }
-  if (linked) TakeBackOldSelf(keep, target.path, pieces);
-  return true;
+  CarryOver(target, save.Get());
+  switch (SaveIntoOldSelf(target, save, saveName, pieces, original)) {
+    case KeptSelf::kSaved:
+      return true;
+    case KeptSelf::kFailed:
+      return false;
+    case KeptSelf::kRefused:
+      DeleteOpenFile(save.Get());
+      return false;
+    case KeptSelf::kNotTried:
+      break;
+  }
+  if (StillNamed(save.Get(), saveName) && RenameOpenFile(save.Get(), target.path, true)) return true;
+  DeleteOpenFile(save.Get());
+  return false;
 }
 
 // Asked in the same long-path form as the save, so that any path the save takes is found.

@@ -28,6 +28,8 @@ class IniEdit {
   // lines. Views into this edit, valid while it lives.
   std::vector<std::string_view> Pieces() const;
   std::string Text() const;
+  // The file's bytes before the edit.
+  std::string_view Original() const { return *original_; }
 
  private:
   struct Run {

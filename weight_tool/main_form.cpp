@@ -39,7 +39,11 @@ void TMainForm::FormActivate() {
 // Before the user sets a load that could not be saved, or would replace one unseen.
 void TMainForm::ReportUnusableConfig() {
   if (!ConfigFileExists(configPath_)) {
-    if (!besideProgramPath_.empty() && besideProgramPath_ != workingConfigPath_) {
+    // A save file beside it that could not take its place: the user hears where the last save is.
+    const std::string stranded = StrandedSaveFile(configPath_);
+    if (!stranded.empty()) {
+      desktop_.ShowErrorBox(texts::Formatted(texts::kErrorBoxFormat, ConfigWriteError(configPath_, stranded).what()));
+    } else if (!besideProgramPath_.empty() && besideProgramPath_ != workingConfigPath_) {
       desktop_.ShowErrorBox(
           texts::Formatted(texts::kFindEitherErrorFormat, workingConfigPath_.c_str(), besideProgramPath_.c_str()));
     } else {

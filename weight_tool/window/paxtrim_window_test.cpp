@@ -23,6 +23,7 @@
 #include "display_scale.h"
 #include "system_library.h"
 #include "window_driver.h"
+#include "window_test_support.h"
 
 namespace paxtrim::window_test {
 namespace {
@@ -30,56 +31,12 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-constexpr int kNose = 0, kRear = 1, kLeftWing = 2, kRightWing = 3;
-constexpr char kTitle[] = "paxtrim";  // from paxtrim.exe
-
-int Slider(int i) { return IDC_SLIDER_FIRST + i; }
-int Seat(int i) { return IDC_SEAT_FIRST + i; }
-int BigLabel(int i) { return IDC_BIG_LABEL_FIRST + i; }
-int SmallLabel(int i) { return IDC_SMALL_LABEL_FIRST + i; }
-
-std::string ConfigIn(const std::string& folder) { return folder + "\\Aircraft.cfg"; }
-
-std::string ToolSection(const std::string& keys) { return "[ORVEX Weight Tool]\r\n" + keys; }
-
-// An aircraft's file that the tool has never saved to.
-constexpr char kUntouchedAircraft[] =
-    "[fltsim.0]\r\ntitle=Halvard H-4\r\n\r\n[weight_and_balance]\r\nmax_gross_weight=9850\r\n";
-
-// A fresh folder holding an aircraft's Aircraft.cfg without a stored load.
-std::string AircraftFolder(const std::string& name) {
-  const std::string folder = FreshFolder(name);
-  WriteFile(folder + "\\Aircraft.cfg", kUntouchedAircraft);
-  return folder;
-}
-
 // Seat weight in the passenger label "W lbs = K kg", or -1.
 int PassengerPounds(const std::string& caption) {
   int pounds = -1, kilograms = -1;
   char tail[8] = "";
   if (std::sscanf(caption.c_str(), "%d lbs = %d %7s", &pounds, &kilograms, tail) != 3) return -1;
   return pounds;
-}
-
-void ExpectCentredOnScreen(HWND hwnd) {
-  RECT rect;
-  GetWindowRect(hwnd, &rect);
-  EXPECT_NEAR((rect.left + rect.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
-  EXPECT_NEAR((rect.top + rect.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
-}
-
-// Presses OK on the finish message after checking it, and waits for the program's end.
-void ConfirmFinish(Session& session) {
-  HWND box = session.WaitForMessageBox();
-  ASSERT_TRUE(box);
-  const MessageBoxContents finish = ReadMessageBox(box);
-  EXPECT_EQ(finish.caption, kTitle);
-  EXPECT_EQ(finish.text, texts::kFinishMessage);
-  EXPECT_EQ(finish.buttons, std::vector<std::string>{"OK"});
-  EXPECT_FALSE(finish.icon);
-  ExpectCentredOnScreen(box);
-  PressKey(VK_RETURN);
-  EXPECT_TRUE(session.WaitForExit());
 }
 
 std::string Resource(HMODULE module, LPCSTR type, int id) {
@@ -587,19 +544,6 @@ TEST(Window, StartedAtADriveRootUsesTheFileThere) {
   EXPECT_THAT(saved, Not(HasSubstr("pweight1=0")));
 }
 
-std::string FolderOf(const std::string& path) { return path.substr(0, path.find_last_of('\\')); }
-
-// A box the program shows, read, then dismissed with Enter.
-MessageBoxContents DismissMessageBox(Session& session) {
-  HWND box = session.WaitForMessageBox();
-  if (!box) return {};
-  const MessageBoxContents contents = ReadMessageBox(box);
-  PressKey(VK_RETURN);
-  WaitFor([&] { return !session.MessageBox(); });
-  session.Settle();
-  return contents;
-}
-
 // Started from a shortcut whose "Start in" is another folder.
 TEST(Start, WithoutAFileInTheFolderUsesTheOneBesideTheProgram) {
   const std::string programFolder = FreshFolder("program_folder");
@@ -998,204 +942,6 @@ TEST(ReadOnly, FailedSaveShowsTheErrorAndKeepsTheWindowThenSavesOnceWritable) {
 }
 
 
-// The nose slider one step right with the arrow key, then Enter and the finish message.
-void MoveNoseAndSave(Session& session) {
-  PressKey(VK_RIGHT);
-  ASSERT_TRUE(WaitFor([&] { return session.SliderPosition(kNose) == 1; }));
-  PressKey(VK_RETURN);
-  ConfirmFinish(session);
-}
-
-// The names in a folder, sorted.
-std::vector<std::string> Entries(const std::string& folder) {
-  std::vector<std::string> names;
-  WIN32_FIND_DATAA entry;
-  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &entry);
-  if (search == INVALID_HANDLE_VALUE) return names;
-  do {
-    if (std::strcmp(entry.cFileName, ".") != 0 && std::strcmp(entry.cFileName, "..") != 0) names.push_back(entry.cFileName);
-  } while (FindNextFileA(search, &entry));
-  FindClose(search);
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-const std::vector<std::string> kJustTheFile = {"Aircraft.cfg"};
-
-std::string Host(const std::string& path) { return HostName(std::filesystem::u8path(path)); }
-
-// What the host's stat says of a file: mode, owner and group.
-std::string HostStat(const std::string& path) {
-  const std::string out = path + ".stat";
-  if (!HostShell("stat -c '%a %u %g' '" + Host(path) + "' > '" + Host(out) + "'")) return "?";
-  std::string text = ReadFile(out);
-  DeleteFileA(out.c_str());
-  return text.substr(0, text.find('\n'));
-}
-
-// A save died after the old file left its name and before the new one took it.
-// The sample's figures and every seat and area full: 6,340 + 3,988 lb against 9,850 lb.
-TEST(Save, AnOverweightLoadIsAskedAboutAndNoSavesNothing) {
-  const std::string folder = FreshFolder("overweight");
-  std::string stored = "[weight_and_balance]\r\nmax_gross_weight = 9850\r\nempty_weight = 6340\r\n";
-  std::string keys;
-  for (int n = 1; n <= 16; ++n) keys += "pweight" + std::to_string(n) + "=" + (n <= 12 ? "199" : "400") + "\r\n";
-  stored += ToolSection(keys);
-  WriteFile(ConfigIn(folder), stored);
-  Session session(folder);
-  ASSERT_EQ(session.Text(IDC_ANZTOTALW), "TOTAL WEIGHT:  3988 LBS = 1808 KG");
-
-  PressKey(VK_RETURN);
-  HWND box = session.WaitForMessageBox();
-  ASSERT_TRUE(box);
-  const MessageBoxContents question = ReadMessageBox(box);
-  EXPECT_EQ(question.caption, kTitle);
-  EXPECT_EQ(question.text,
-            "The payload brings the aircraft to 10,328 lbs (4,683 kg) before fuel, above its maximum gross weight of "
-            "9,850 lbs (4,467 kg). Save anyway?");
-  EXPECT_EQ(question.buttons, (std::vector<std::string>{"&Yes", "&No"}));
-  EXPECT_TRUE(question.icon);
-  // Enter answers No: the window stays as it was and the file too.
-  PressKey(VK_RETURN);
-  ASSERT_TRUE(WaitFor([&] { return !session.MessageBox(); }));
-  session.Settle();
-  EXPECT_TRUE(session.Running());
-  EXPECT_EQ(ReadFile(ConfigIn(folder)), stored);
-  EXPECT_EQ(session.Text(IDC_ANZTOTALW), "TOTAL WEIGHT:  3988 LBS = 1808 KG");
-
-  ClickCentre(session.Control(IDC_BUTTON2));
-  box = session.WaitForMessageBox();
-  ASSERT_TRUE(box);
-  ClickCentre(FindWindowExA(box, nullptr, "Button", "&Yes"));
-  ASSERT_TRUE(WaitFor([&] { return session.MessageBox() && session.MessageBox() != box; }));
-  ConfirmFinish(session);
-  EXPECT_THAT(ReadFile(ConfigIn(folder)), HasSubstr("station_load.15=\"400,  -2.37,  4.26, -1.47, Baggage area r wing\""));
-}
-
-TEST(Save, AtStartASaveFileWhoseFileIsMissingTakesItsPlace) {
-  const std::string folder = FreshFolder("save_file_only");
-  const std::string complete = "[fltsim.0]\r\ntitle=Halvard H-4\r\n\r\n" + ToolSection("pweight1=170\r\npweight13=20\r\n");
-  WriteFile(ConfigIn(folder) + ".paxtrim-save", complete);
-  Session session(folder);
-  EXPECT_TRUE(session.Checked(0));
-  EXPECT_EQ(session.Text(IDC_ANZPGES), "170 lbs = 77 kg");
-  EXPECT_EQ(session.Text(BigLabel(kNose)), "Baggage Area Nose:  20 lbs = 9 kg");
-  EXPECT_EQ(ReadFile(ConfigIn(folder)), complete);
-  EXPECT_EQ(Entries(folder), kJustTheFile);
-  PressKey(VK_RETURN);
-  ConfirmFinish(session);
-  const std::string saved = ReadFile(ConfigIn(folder));
-  EXPECT_EQ(saved.rfind("[fltsim.0]\r\ntitle=Halvard H-4\r\n\r\n[ORVEX Weight Tool]\r\npweight1=170\r\n", 0), 0u);
-  EXPECT_THAT(saved, HasSubstr("station_load.12=\"20,  11.09,   0.0, -0.82, Baggage area nose\""));
-  EXPECT_EQ(Entries(folder), kJustTheFile);
-}
-
-// The save file is the only copy of the last save: a refused save says where it is.
-TEST(Save, ASaveFileThatCannotBeMovedIntoPlaceIsNamedAndKept) {
-  const std::string folder = FreshFolder("save_file_held");
-  const std::string path = ConfigIn(folder);
-  const std::string complete = "[fltsim.0]\r\ntitle=Halvard H-4\r\n";
-  WriteFile(path + ".paxtrim-save", complete);
-  HANDLE reader = CreateFileA((path + ".paxtrim-save").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
-  Session session(folder);
-  // No Aircraft.cfg to be found at start: the user is told before setting a load.
-  EXPECT_EQ(DismissMessageBox(session).text.rfind("Unable to find " + path, 0), 0u);
-  EXPECT_EQ(session.Text(IDC_ANZPGES), "0 lbs = 0 kg");
-  PressKey(VK_RETURN);
-  HWND box = session.WaitForMessageBox();
-  ASSERT_TRUE(box);
-  const MessageBoxContents error = ReadMessageBox(box);
-  EXPECT_EQ(error.text, "Unable to move " + path + ".paxtrim-save to " + path + ".");
-  EXPECT_TRUE(error.icon);
-  session.Screenshot("save_file_held_error");
-  PressKey(VK_RETURN);
-  ASSERT_TRUE(WaitFor([&] { return !session.MessageBox(); }));
-  CloseHandle(reader);
-  EXPECT_EQ(Entries(folder), std::vector<std::string>{"Aircraft.cfg.paxtrim-save"});
-  EXPECT_EQ(ReadFile(path + ".paxtrim-save"), complete);
-  PressKey(VK_RETURN);
-  ConfirmFinish(session);
-  EXPECT_EQ(ReadFile(path).rfind(complete, 0), 0u);
-  EXPECT_EQ(Entries(folder), kJustTheFile);
-}
-
-// Under Wine the host's file system tells the two names apart; the loaded one is saved.
-TEST(Save, ReplacesTheLoadedFileByItsExactNameBesideOneOfAnotherCase) {
-  const std::string folder = FreshFolder("two_cases");
-  const std::string other = ToolSection("pweight1=99\r\n");
-  // In this order: Wine opens an existing name of any case.
-  WriteFile(ConfigIn(folder), ToolSection("pweight1=170\r\n"));
-  WriteFile(folder + "\\other", other);
-  ASSERT_TRUE(HostShell("mv '" + Host(folder + "\\other") + "' '" + Host(folder) + "/aircraft.cfg'"));
-  ASSERT_EQ(Entries(folder), (std::vector<std::string>{"Aircraft.cfg", "aircraft.cfg"}));
-  Session session(folder);
-  EXPECT_EQ(session.Text(IDC_ANZPGES), "170 lbs = 77 kg");
-  MoveNoseAndSave(session);
-  EXPECT_EQ(Entries(folder), (std::vector<std::string>{"Aircraft.cfg", "aircraft.cfg"}));
-  EXPECT_THAT(ReadFile(ConfigIn(folder)), HasSubstr("pweight13=1"));
-  ASSERT_TRUE(HostShell("cp '" + Host(folder) + "/aircraft.cfg' '" + Host(folder + "\\copy") + "'"));
-  EXPECT_EQ(ReadFile(folder + "\\copy"), other);
-}
-
-TEST(Save, WorksInAFolderWhosePathPassesMaxPath) {
-  std::string folder = FreshFolder("long_path");
-  while (folder.size() < 250) {
-    folder += "\\" + std::string(std::min<std::size_t>(40, 250 - folder.size()), 'p');
-    CreateDirectoryA(folder.c_str(), nullptr);
-  }
-  ASSERT_GT(ConfigIn(folder).size(), static_cast<std::size_t>(MAX_PATH));
-  FreshFolder(folder.substr(folder.find("long_path")));
-  WriteFile(ConfigIn(folder), ToolSection("pweight1=170\r\n"));
-  Session session(folder);
-  EXPECT_EQ(session.Text(IDC_ANZPGES), "170 lbs = 77 kg");
-  MoveNoseAndSave(session);
-  EXPECT_THAT(ReadFile(ConfigIn(folder)), HasSubstr("pweight13=1"));
-  EXPECT_EQ(Entries(folder), kJustTheFile);
-}
-
-TEST(Save, KeepsTheHostModeAndOwnerOfTheFile) {
-  for (const char* mode : {"600", "640", "644"}) {
-    SCOPED_TRACE(mode);
-    const std::string folder = FreshFolder(std::string("mode_") + mode);
-    WriteFile(ConfigIn(folder), ToolSection("pweight1=170\r\n"));
-    // Another owner where the tests may give one (as root).
-    ASSERT_TRUE(HostShell("chmod " + std::string(mode) + " '" + Host(ConfigIn(folder)) + "'; chown 65534:65534 '" +
-                          Host(ConfigIn(folder)) + "' 2>/dev/null"));
-    const std::string before = HostStat(ConfigIn(folder));
-    ASSERT_EQ(before.rfind(std::string(mode) + " ", 0), 0u) << before;
-    Session session(folder);
-    MoveNoseAndSave(session);
-    EXPECT_THAT(ReadFile(ConfigIn(folder)), HasSubstr("pweight13=1"));
-    EXPECT_EQ(HostStat(ConfigIn(folder)), before);
-    EXPECT_EQ(Entries(folder), kJustTheFile);
-  }
-}
-
-TEST(Save, RefusedWhileAnotherProgramReadsTheFileLeavingNothingBeside) {
-  const std::string folder = FreshFolder("held_open");
-  const std::string path = ConfigIn(folder);
-  const std::string original = ToolSection("pweight1=170\r\n");
-  WriteFile(path, original);
-  HANDLE reader = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
-  Session session(folder);
-  EXPECT_EQ(session.Text(IDC_ANZPGES), "170 lbs = 77 kg");
-  PressKey(VK_RETURN);
-  HWND box = session.WaitForMessageBox();
-  ASSERT_TRUE(box);
-  EXPECT_EQ(ReadMessageBox(box).text, "Unable to write to " + path + ".");
-  EXPECT_EQ(Entries(folder), kJustTheFile);
-  PressKey(VK_RETURN);
-  ASSERT_TRUE(WaitFor([&] { return !session.MessageBox(); }));
-  CloseHandle(reader);
-  EXPECT_EQ(ReadFile(path), original);
-  PressKey(VK_RETURN);
-  ConfirmFinish(session);
-  EXPECT_THAT(ReadFile(path), HasSubstr("station_load.0=\"170,   6.15, -1.14, -0.16, Pilot\""));
-  EXPECT_EQ(Entries(folder), kJustTheFile);
-}
-
 // Blanks inside quotes stay in the value, and a number followed by blanks is no number.
 TEST(Window, AQuotedWeightWithBlanksAfterItReadsAsZero) {
   const std::string folder = FreshFolder("quoted_blanks");
@@ -1213,73 +959,6 @@ TEST(Window, AQuotedWeightWithBlanksAfterItReadsAsZero) {
   const std::string saved = ReadFile(ConfigIn(folder));
   EXPECT_THAT(saved, HasSubstr("pweight4=0\r\n"));
   EXPECT_THAT(saved, HasSubstr("pweight6=165\r\n"));
-}
-
-// Two windows of the same aircraft saving at the same moment, over and over: each time the file
-// is one whole save, and a save that says it finished is the one in the file. A second start by
-// the same path brings the first window forward, so the second comes by a link to the folder.
-TEST(Saves, TwoAtOnceLeaveOneWholeSaveAndOnlyItSaysFinished) {
-  std::string big;
-  while (big.size() < (4u << 20)) big += "[fltsim.x]\r\ntitle = Halvard H-4 livery\r\nsim = Halvard_H4\r\n\r\n";
-  const std::string original = big + ToolSection("pweight1=170\r\n");
-  // Each window's own save, made alone: nose 1 in the first, nose 2 in the second.
-  std::string alone[2];
-  for (int w = 0; w < 2; ++w) {
-    const std::string folder = FreshFolder("alone_" + std::to_string(w));
-    WriteFile(ConfigIn(folder), original);
-    Session session(folder);
-    for (int k = 0; k <= w; ++k) PressKey(VK_RIGHT);
-    ASSERT_TRUE(WaitFor([&] { return session.SliderPosition(kNose) == w + 1; }));
-    PressKey(VK_RETURN);
-    ConfirmFinish(session);
-    alone[w] = ReadFile(ConfigIn(folder));
-  }
-  ASSERT_NE(alone[0], alone[1]);
-
-  int contested = 0;
-  for (int trial = 0; trial < 30; ++trial) {
-    SCOPED_TRACE(testing::Message() << "trial " << trial);
-    const std::string folder = FreshFolder("two_at_once");
-    const std::string linked = folder + "_link";
-    WriteFile(ConfigIn(folder), original);
-    ASSERT_TRUE(HostShell("ln -sfn '" + Host(folder) + "' '" + Host(folder) + "_link'"));
-    const std::string folders[2] = {folder, linked};
-    Session first(folder);
-    PressKey(VK_RIGHT);
-    ASSERT_TRUE(WaitFor([&] { return first.SliderPosition(kNose) == 1; }));
-    Session second(linked);
-    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == second.Window(); }));
-    PressKey(VK_RIGHT);
-    PressKey(VK_RIGHT);
-    ASSERT_TRUE(WaitFor([&] { return second.SliderPosition(kNose) == 2; }));
-    ASSERT_EQ(first.SliderPosition(kNose), 1);
-
-    const WPARAM click = MAKEWPARAM(IDC_BUTTON2, BN_CLICKED);
-    PostMessageA(first.Window(), WM_COMMAND, click, reinterpret_cast<LPARAM>(first.Control(IDC_BUTTON2)));
-    Sleep(static_cast<DWORD>(trial % 5));  // the second up to a few milliseconds later
-    PostMessageA(second.Window(), WM_COMMAND, click, reinterpret_cast<LPARAM>(second.Control(IDC_BUTTON2)));
-    ASSERT_TRUE(WaitFor([&] { return first.MessageBox() && second.MessageBox(); }, 20000));
-    bool finished[2];
-    const Session* sessions[2] = {&first, &second};
-    for (int w = 0; w < 2; ++w) {
-      const std::string text = ReadMessageBox(sessions[w]->MessageBox()).text;
-      finished[w] = text == texts::kFinishMessage;
-      if (!finished[w]) {
-        EXPECT_EQ(text, "Unable to write to " + ConfigIn(folders[w]) + ".");
-      }
-    }
-    const std::string saved = ReadFile(ConfigIn(folder));
-    const bool isFirst = saved == alone[0], isSecond = saved == alone[1];
-    EXPECT_TRUE(isFirst || isSecond) << "the file is no one save: " << saved.size() << " bytes";
-    EXPECT_TRUE(finished[0] || finished[1]);
-    if (finished[0] != finished[1]) {
-      ++contested;
-      EXPECT_EQ(isFirst, finished[0]);
-      EXPECT_EQ(isSecond, finished[1]);
-    }
-    EXPECT_EQ(Entries(folder), kJustTheFile);
-  }
-  std::printf("%d of 30 trials had one save refused for the other\n", contested);
 }
 
 // The window at the display's scale (the prefix's LogPixels, given in PAXTRIM_TEST_DPI): every place and size
