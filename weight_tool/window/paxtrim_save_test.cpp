@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -356,6 +358,209 @@ TEST(Saves, TwoAtOnceLeaveOneWholeSaveAndOnlyItSaysFinished) {
     EXPECT_EQ(Entries(folder), kJustTheFile);
   }
   std::printf("%d of 30 trials had one save refused for the other\n", contested);
+}
+
+// A file of root's that the user may not write, in a folder the user may: the save is refused and
+// changes nothing, although the folder would allow the file to be replaced.
+TEST(ReadOnly, AFileTheUserMayNotWriteIsNeverReplaced) {
+  const char* protectedFile = std::getenv("PAXTRIM_PROTECTED_FILE");  // set where the tests run as root
+  if (!protectedFile || !*protectedFile) GTEST_SKIP() << "no file of another owner to try";
+  std::string path = std::string("Z:") + protectedFile;
+  std::replace(path.begin(), path.end(), '/', '\\');
+  const std::string folder = FolderOf(path);
+  const std::string original = ReadFile(path);
+  const std::string before = HostStat(path);
+  ASSERT_EQ(before, "644 0 0");
+  Session session(folder);
+  EXPECT_EQ(session.Text(IDC_ANZPGES), "170 lbs = 77 kg");
+  PressKey(VK_RIGHT);
+  ASSERT_TRUE(WaitFor([&] { return session.SliderPosition(kNose) == 1; }));
+  PressKey(VK_RETURN);
+  EXPECT_EQ(DismissMessageBox(session).text, "Unable to write to " + path + ".");
+  EXPECT_TRUE(session.Running());
+  EXPECT_EQ(ReadFile(path), original);
+  EXPECT_EQ(HostStat(path), before);
+  EXPECT_EQ(Entries(folder), kJustTheFile);
+}
+
+// A save of 29 MB, the pilot at 170 lb and the nose slider moved one step.
+std::string BigAircraft() {
+  std::string text;
+  while (text.size() < (29u << 20)) text += "[fltsim.x]\r\ntitle = Halvard H-4 livery\r\nsim = Halvard_H4\r\n\r\n";
+  return text + ToolSection("pweight1=170\r\n");
+}
+
+void StartSave(const Session& session) {
+  PressKey(VK_RIGHT);
+  ASSERT_TRUE(WaitFor([&] { return session.SliderPosition(kNose) == 1; }));
+  const WPARAM click = MAKEWPARAM(IDC_BUTTON2, BN_CLICKED);
+  PostMessageA(session.Window(), WM_COMMAND, click, reinterpret_cast<LPARAM>(session.Control(IDC_BUTTON2)));
+}
+
+// The program killed at points across its save, with the file alone and with a second name of it
+// in another folder: Aircraft.cfg and the second name each hold the old bytes or the new, whole;
+// after the next start the file has the mode and owner it had, where it had no other name.
+TEST(Kills, EveryNameHoldsAWholeFileWhereverTheSaveDies) {
+  const std::string original = BigAircraft();
+  const std::string solo = EmptyHostFolder("kill_solo");
+  WriteFile(ConfigIn(solo), original);
+  DWORD took = 0;
+  {
+    Session session(solo);
+    const DWORD start = GetTickCount();
+    StartSave(session);
+    ASSERT_TRUE(session.WaitForMessageBox());
+    took = GetTickCount() - start;
+    PressKey(VK_RETURN);
+    ASSERT_TRUE(session.WaitForExit());
+  }
+  const std::string saved = ReadFile(ConfigIn(solo));
+  ASSERT_NE(saved, original);
+  std::printf("a save of %zu bytes took %lu ms\n", original.size(), took);
+
+  for (const bool secondName : {false, true}) {
+    int outcomes[3] = {};  // old, new, the old file under its second name
+    const int trials = secondName ? 6 : 10;
+    // The last trials kill it the moment one of its own names appears: its save file, the second
+    // name of the old file.
+    const char* const watched[] = {".paxtrim-save", ".paxtrim-keep"};
+    for (int trial = 0; trial < trials + 2; ++trial) {
+      SCOPED_TRACE(testing::Message() << (secondName ? "second name" : "one name") << ", trial " << trial);
+      const std::string folder = EmptyHostFolder("kill_folder");
+      const std::string staging = EmptyHostFolder("kill_staging");
+      WriteFile(ConfigIn(folder), original);
+      ASSERT_TRUE(HostShell("chmod 640 '" + Host(ConfigIn(folder)) + "'; chown 65534:65534 '" + Host(ConfigIn(folder)) +
+                            "' 2>/dev/null; true"));
+      if (secondName) {
+        ASSERT_TRUE(HostShell("ln '" + Host(ConfigIn(folder)) + "' '" + Host(ConfigIn(staging)) + "'"));
+      }
+      const std::string stat = HostStat(ConfigIn(folder));
+      {
+        Session session(folder);
+        StartSave(session);
+        if (trial < trials) {
+          Sleep(took * static_cast<DWORD>(trial) / static_cast<DWORD>(trials - 2));
+        } else {
+          const std::string name = ConfigIn(folder) + watched[trial - trials];
+          for (const DWORD start = GetTickCount(); !FileExists(name) && GetTickCount() - start < 10000;) {
+          }
+        }
+        session.Kill();
+      }
+      const std::string after = ReadFile(ConfigIn(folder));
+      EXPECT_TRUE(after == original || after == saved) << "Aircraft.cfg is no whole file: " << after.size() << " bytes";
+      if (secondName) {
+        const std::string other = ReadFile(ConfigIn(staging));
+        EXPECT_TRUE(other == original || other == saved) << "the second name is no whole file: " << other.size();
+      }
+      ++outcomes[FileExists(ConfigIn(folder) + ".paxtrim-keep") ? 2 : after == saved ? 1 : 0];
+      {
+        Session next(folder);
+        EXPECT_FALSE(next.MessageBox());
+        EXPECT_EQ(next.Text(IDC_ANZPGES), "170 lbs = 77 kg");
+        PostMessageA(next.Window(), WM_CLOSE, 0, 0);
+        EXPECT_TRUE(next.WaitForExit());
+      }
+      EXPECT_EQ(ReadFile(ConfigIn(folder)), after);
+      if (!secondName) {
+        EXPECT_EQ(HostStat(ConfigIn(folder)), stat);
+      }
+      EXPECT_FALSE(FileExists(ConfigIn(folder) + ".paxtrim-keep"));
+    }
+    std::printf("%s: %d kills left the old file, %d the new one, %d the old file under its second name\n",
+                secondName ? "with a second name" : "alone", outcomes[0], outcomes[1], outcomes[2]);
+  }
+}
+
+// A disk of its own, as root may mount one, filled to leave ever more room for the save: every
+// save that cannot finish says so and leaves the file, its mode and its second name as they were.
+class FullDisk {
+ public:
+  explicit FullDisk(const std::string& folder) : folder_(folder) {
+    mounted_ = HostShell("mount -t tmpfs -o size=16m paxtrim-full '" + Host(folder) + "' && touch '" + Host(folder) +
+                         "/.mounted'") &&
+               FileExists(folder + "\\.mounted");
+  }
+  ~FullDisk() {
+    if (mounted_) HostShell("umount '" + Host(folder_) + "'");
+  }
+  bool Mounted() const { return mounted_; }
+  // Fills the disk to leave `room` bytes.
+  bool Leave(std::size_t room) const {
+    return HostShell("rm -f '" + Host(folder_) + "/filler'; avail=$(df --output=avail -B1 '" + Host(folder_) +
+                     "' | tail -1); head -c $((avail - " + std::to_string(room) + ")) /dev/zero > '" + Host(folder_) +
+                     "/filler'; true");
+  }
+
+ private:
+  std::string folder_;
+  bool mounted_ = false;
+};
+
+TEST(FullDisk, ASaveThatDoesNotFitSaysSoAndLeavesEverythingAsItWas) {
+  const std::string disk = EmptyHostFolder("full_disk");
+  const FullDisk full(disk);
+  if (!full.Mounted()) GTEST_SKIP() << "no disk of its own could be mounted (the tests do not run as root)";
+  // 200 bytes short of a page boundary, so that the saved file needs one page more than the old.
+  constexpr std::size_t kPage = 4096;
+  std::string original = ToolSection("pweight1=170\r\n");
+  while (original.size() < (2u << 20) - 400) original += "[fltsim.x]\r\ntitle = Halvard H-4 livery\r\n\r\n";
+  original += "; " + std::string((2u << 20) - 200 - original.size() - 4, 'x') + "\r\n";
+  ASSERT_EQ(original.size(), (2u << 20) - 200);
+  std::size_t saved = 0;
+  {
+    const std::string solo = EmptyHostFolder("full_disk_solo");
+    WriteFile(ConfigIn(solo), original);
+    Session session(solo);
+    MoveNoseAndSave(session);
+    saved = ReadFile(ConfigIn(solo)).size();
+  }
+  const std::size_t pages = (saved + kPage - 1) / kPage;
+  ASSERT_EQ(pages, (original.size() + kPage - 1) / kPage + 1);
+
+  for (const bool secondName : {false, true}) {
+    // No room, half the new file's, a page short of it, just the new file's (the old file, taking
+    // the new bytes, then wants one page more), a page more, and room for all.
+    for (const std::size_t room : {std::size_t{0}, pages / 2 * kPage, (pages - 1) * kPage, pages * kPage,
+                                   (pages + 1) * kPage, (2 * pages + 16) * kPage}) {
+      SCOPED_TRACE(testing::Message() << (secondName ? "second name" : "one name") << ", room " << room);
+      const std::string folder = disk + "\\aircraft";
+      ASSERT_TRUE(HostShell("rm -rf '" + Host(folder) + "' '" + Host(disk) + "/staging' '" + Host(disk) +
+                            "/filler'; mkdir '" + Host(folder) + "' '" + Host(disk) + "/staging'"));
+      WriteFile(ConfigIn(folder), original);
+      ASSERT_TRUE(HostShell("chmod 640 '" + Host(ConfigIn(folder)) + "'"));
+      if (secondName) {
+        ASSERT_TRUE(HostShell("ln '" + Host(ConfigIn(folder)) + "' '" + Host(disk) + "/staging/Aircraft.cfg'"));
+      }
+      const std::string stat = HostStat(ConfigIn(folder));
+      ASSERT_TRUE(full.Leave(room));
+      Session session(folder);
+      StartSave(session);
+      const MessageBoxContents box = DismissMessageBox(session);
+      const std::string after = ReadFile(ConfigIn(folder));
+      const bool fits = room > pages * kPage || (secondName && room == pages * kPage);
+      if (room >= (2 * pages + 16) * kPage) {
+        EXPECT_EQ(box.text, texts::kFinishMessage);
+      }
+      if (room < pages * kPage || (!secondName && room == pages * kPage)) {
+        EXPECT_EQ(box.text, "Unable to write to " + ConfigIn(folder) + ".");
+      }
+      if (box.text == texts::kFinishMessage) {
+        EXPECT_TRUE(fits);
+        EXPECT_THAT(after, HasSubstr("pweight13=1"));
+        EXPECT_TRUE(session.WaitForExit());
+      } else {
+        EXPECT_EQ(after, original);
+        EXPECT_TRUE(session.Running());
+      }
+      if (secondName) {
+        EXPECT_EQ(ReadFile(disk + "\\staging\\Aircraft.cfg"), original);
+      } else {
+        EXPECT_EQ(HostStat(ConfigIn(folder)), stat);
+      }
+      EXPECT_EQ(Entries(folder), kJustTheFile);
+    }
+  }
 }
 
 }  // namespace

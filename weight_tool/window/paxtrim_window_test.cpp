@@ -624,12 +624,37 @@ TEST(Start, ASecondStartOnTheSameFileBringsTheFirstWindowForward) {
   PumpMessages();
   ASSERT_TRUE(ClickUntil(other, 100, 75, [&] { return GetForegroundWindow() == other; }));
 
-  // The same folder spelled in capitals: one folder to the file system.
+  // Other spellings of the same folder, and another way to the same file: each second start
+  // brings the first window forward and opens none of its own.
   std::string shouted = folder;
   std::transform(shouted.begin(), shouted.end(), shouted.begin(), [](unsigned char c) { return std::toupper(c); });
-  EXPECT_EQ(RunToEnd(ProgramPath(), shouted, 10000), 0);
-  EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == first.Window(); }));
-  EXPECT_EQ(TopLevelWindows("TMainForm"), std::vector<HWND>{first.Window()});
+  wchar_t shortName[MAX_PATH] = L"";
+  ASSERT_NE(GetShortPathNameW(WideFromUtf8(folder).c_str(), shortName, MAX_PATH), 0u);
+  ASSERT_NE(Utf8FromWide(shortName), folder);
+  const std::string linked = folder + "_link";
+  ASSERT_TRUE(HostShell("ln -sfn '" + Host(folder) + "' '" + Host(linked) + "'"));
+  // A copy of the program in the aircraft's folder, started from a folder without an Aircraft.cfg.
+  const std::string copy = folder + "\\paxtrim.exe";
+  ASSERT_TRUE(CopyFileW(WideFromUtf8(ProgramPath()).c_str(), WideFromUtf8(copy).c_str(), FALSE));
+  const std::string elsewhere = FreshFolder("started_twice_elsewhere");
+  const struct {
+    const char* how;
+    std::string program, directory;
+  } routes[] = {
+      {"in capitals", ProgramPath(), shouted},
+      {"by its short name", ProgramPath(), Utf8FromWide(shortName)},
+      {"through \"..\"", ProgramPath(), folder + "\\..\\" + folder.substr(folder.find_last_of('\\') + 1)},
+      {"through a link to the folder", ProgramPath(), linked},
+      {"beside the program", copy, elsewhere},
+  };
+  for (const auto& route : routes) {
+    SCOPED_TRACE(route.how);
+    ASSERT_TRUE(ClickUntil(other, 100, 75, [&] { return GetForegroundWindow() == other; }));
+    EXPECT_EQ(RunToEnd(route.program, route.directory, 10000), 0);
+    EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == first.Window(); }));
+    EXPECT_EQ(TopLevelWindows("TMainForm"), std::vector<HWND>{first.Window()});
+  }
+  DeleteFileW(WideFromUtf8(copy).c_str());
 
   // Another aircraft's file opens a window of its own.
   Session second(AircraftFolder("started_beside"));

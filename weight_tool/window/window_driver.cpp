@@ -138,6 +138,11 @@ Session::Session(const std::string& directory, int showCommand, const std::strin
   Settle();
 }
 
+void Session::Kill() const {
+  TerminateProcess(process_.hProcess, 1);
+  WaitForSingleObject(process_.hProcess, 10000);
+}
+
 Session::~Session() {
   if (Running()) {
     TerminateProcess(process_.hProcess, 1);

@@ -49,6 +49,8 @@ class Session {
 
   bool WaitForExit(int timeoutMs = 5000) const;
   bool Running() const;
+  // Ends the program at once, as a crash or a power cut would, and waits until it has gone.
+  void Kill() const;
 
   // PNG of the window, frame and all, under the screenshot directory.
   void Screenshot(const std::string& name) const;

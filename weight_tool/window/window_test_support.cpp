@@ -8,6 +8,7 @@
 
 #include "form_texts.h"
 #include "test_folder.h"
+#include "wide_text.h"
 
 namespace paxtrim::window_test {
 
@@ -70,7 +71,8 @@ std::vector<std::string> Entries(const std::string& folder) {
 std::string Host(const std::string& path) { return HostName(std::filesystem::u8path(path)); }
 
 std::string HostStat(const std::string& path) {
-  const std::string out = path + ".stat";
+  // Written elsewhere than beside the file, whose disk may be full.
+  const std::string out = Utf8FromWide((std::filesystem::temp_directory_path() / "paxtrim-host-stat").wstring());
   if (!HostShell("stat -c '%a %u %g' '" + Host(path) + "' > '" + Host(out) + "'")) return "?";
   std::string text = ReadFile(out);
   DeleteFileA(out.c_str());
