@@ -1,4 +1,4 @@
-#include "boostdial_pressure.h"
+#include "boostdial_values.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 double Show(double raw) {
   gauge::TokenVariable variable = {boostdial::kLeftEngineToken, 0, 0, raw, {0, 0}};
-  return ManifoldPressure(&variable);
+  return boostdial::ManifoldPressure(&variable);
 }
 
 TEST(ManifoldPressure, TurnsRawUnitsIntoInchesOfMercury) {
@@ -59,7 +59,7 @@ TEST(ManifoldPressure, ReadsOnlyTheVariableItIsHanded) {
   gauge::TokenVariable variable = {boostdial::kRightEngineToken, 0xAAAAAAAAu, 0x55555555u, 31200.0,
                                    {0x12345678u, 0x9ABCDEF0u}};
   const gauge::TokenVariable before = variable;
-  EXPECT_EQ(ManifoldPressure(&variable), 30.0);
+  EXPECT_EQ(boostdial::ManifoldPressure(&variable), 30.0);
   EXPECT_EQ(std::memcmp(&variable, &before, sizeof variable), 0) << "the variable was written";
 }
 

@@ -84,7 +84,7 @@ void BM_ValueCallback(benchmark::State& state) {
   for (auto _ : state) {
     source.value = raw;
     raw = raw >= 120 ? -5 : raw + 0.5;
-    benchmark::DoNotOptimize(SweepValue(&source));
+    benchmark::DoNotOptimize(testdial::SweepValue(&source));
   }
   ImportTable.panels.table = saved;
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "tankdial_art.h"
-#include "tankdial_layout.h"
+#include "tankdial_scale.h"
 
 namespace tankdial_art {
 

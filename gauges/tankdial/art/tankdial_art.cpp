@@ -7,7 +7,7 @@
 #include "lettering.h"
 #include "module_bitmap.h"
 #include "tankdial_art.h"
-#include "tankdial_layout.h"
+#include "tankdial_scale.h"
 
 using imaging::IndexedImage;
 

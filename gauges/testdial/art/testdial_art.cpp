@@ -7,11 +7,14 @@
 #include "geometry.h"
 #include "lettering.h"
 #include "module_bitmap.h"
+#include "testdial_scale.h"
 
 using imaging::kPi;
 using imaging::Rgb;
 
 namespace {
+
+constexpr double kPivot = testdial::kPivot;
 
 std::vector<imaging::Rgb> MakePalette() {
   std::vector<imaging::Rgb> p(imaging::kModuleColours);
@@ -36,19 +39,19 @@ void Text(cairo_t* cr, const char* text, double cx, double cy, double size) {
   cairo_show_text(cr, text);
 }
 
-// Angle in degrees clockwise from straight up, about the pivot (151, 151).
+// Angle in degrees clockwise from straight up, about the pivot pixel's centre.
 void Tick(cairo_t* cr, double degrees, double r0, double r1) {
-  const double a = degrees * kPi / 180.0;
-  cairo_move_to(cr, 151.5 + r0 * std::sin(a), 151.5 - r0 * std::cos(a));
-  cairo_line_to(cr, 151.5 + r1 * std::sin(a), 151.5 - r1 * std::cos(a));
+  const double a = degrees * kPi / 180.0, c = kPivot + 0.5;
+  cairo_move_to(cr, c + r0 * std::sin(a), c - r0 * std::cos(a));
+  cairo_line_to(cr, c + r1 * std::sin(a), c - r1 * std::cos(a));
   cairo_stroke(cr);
 }
 
 void DrawFace(cairo_t* cr) {
-  cairo_arc(cr, 151, 151, 150, 0, 2 * kPi);
+  cairo_arc(cr, kPivot, kPivot, 150, 0, 2 * kPi);
   cairo_set_source_rgb(cr, 70 / 255.0, 70 / 255.0, 75 / 255.0);
   cairo_fill(cr);
-  cairo_arc(cr, 151, 151, 138, 0, 2 * kPi);
+  cairo_arc(cr, kPivot, kPivot, 138, 0, 2 * kPi);
   cairo_set_source_rgb(cr, 30 / 255.0, 40 / 255.0, 90 / 255.0);
   cairo_fill(cr);
   cairo_set_source_rgb(cr, 1, 1, 1);
@@ -57,10 +60,10 @@ void DrawFace(cairo_t* cr) {
   cairo_set_source_rgb(cr, 220 / 255.0, 30 / 255.0, 30 / 255.0);
   for (int i = 0; i <= 2; ++i) Tick(cr, 150 + 30 * i, 106, 122);
   cairo_set_source_rgb(cr, 1, 1, 1);
-  Text(cr, "0", 151 - 84, 151 + 70, 16);
-  Text(cr, "50", 151, 151 - 84, 16);
-  Text(cr, "100", 151 + 84, 151 + 70, 16);
-  Text(cr, "TEST", 151, 100, 14);
+  Text(cr, "0", kPivot - 84, kPivot + 70, 16);
+  Text(cr, "50", kPivot, kPivot - 84, 16);
+  Text(cr, "100", kPivot + 84, kPivot + 70, 16);
+  Text(cr, "TEST", kPivot, 100, 14);
 }
 
 void DrawNeedle(cairo_t* cr) {
