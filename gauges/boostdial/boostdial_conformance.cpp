@@ -8,7 +8,7 @@ namespace {
 using gaugehost::ConformanceRow;
 using gaugehost::ModuleConformance;
 
-INSTANTIATE_TEST_SUITE_P(Boostdial, ModuleConformance, ::testing::Values(ConformanceRow{kBoostdialRow, OpenModule}));
+INSTANTIATE_TEST_SUITE_P(Boostdial, ModuleConformance, ::testing::Values(ConformanceRow{kRow, OpenModule}));
 
 }  // namespace
 }  // namespace boostdial_test

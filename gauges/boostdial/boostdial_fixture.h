@@ -11,7 +11,7 @@ std::unique_ptr<gaugehost::ModuleUnderTest> OpenModule();
 
 class BoostdialHost : public gaugehost::ModuleHostTest {
  protected:
-  BoostdialHost() : ModuleHostTest(OpenModule, kBoostdialRow.gauge) {}
+  BoostdialHost() : ModuleHostTest(OpenModule, kRow.gauge) {}
   // Draw order: face, right-arc needle, left-arc needle.
   gauge::ElementNeedle* RightNeedle() const { return tree_.needles.at(0); }
   gauge::ElementNeedle* LeftNeedle() const { return tree_.needles.at(1); }

@@ -8,7 +8,7 @@ namespace {
 using gaugehost::ConformanceRow;
 using gaugehost::ModuleConformance;
 
-INSTANTIATE_TEST_SUITE_P(Chargedial, ModuleConformance, ::testing::Values(ConformanceRow{kChargedialRow, OpenChargedial}));
+INSTANTIATE_TEST_SUITE_P(Chargedial, ModuleConformance, ::testing::Values(ConformanceRow{chargedial_test::kRow, OpenChargedial}));
 
 }  // namespace
 }  // namespace chargedial

@@ -11,7 +11,7 @@ std::unique_ptr<gaugehost::ModuleUnderTest> OpenChargedial();
 
 class ChargedialHost : public gaugehost::ModuleHostTest {
  protected:
-  ChargedialHost() : ModuleHostTest(OpenChargedial, kChargedialRow.gauge) {}
+  ChargedialHost() : ModuleHostTest(OpenChargedial, chargedial_test::kRow.gauge) {}
   gauge::ElementNeedle* Needle() const { return tree_.needles.at(0); }
 };
 

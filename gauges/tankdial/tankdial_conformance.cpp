@@ -8,7 +8,7 @@ namespace {
 using gaugehost::ConformanceRow;
 using gaugehost::ModuleConformance;
 
-INSTANTIATE_TEST_SUITE_P(Tankdial, ModuleConformance, ::testing::Values(ConformanceRow{kTankdialRow, OpenTankdial}));
+INSTANTIATE_TEST_SUITE_P(Tankdial, ModuleConformance, ::testing::Values(ConformanceRow{kRow, OpenTankdial}));
 
 }  // namespace
 }  // namespace tankdial_test

@@ -11,7 +11,7 @@ std::unique_ptr<gaugehost::ModuleUnderTest> OpenTankdial();
 
 class TankdialHost : public gaugehost::ModuleHostTest {
  protected:
-  TankdialHost() : ModuleHostTest(OpenTankdial, kTankdialRow.gauge) {}
+  TankdialHost() : ModuleHostTest(OpenTankdial, kRow.gauge) {}
   // In element order: the aux-tank needle, then the main-tank needle.
   gauge::ElementNeedle* AuxNeedle() const { return tree_.needles.at(0); }
   gauge::ElementNeedle* MainNeedle() const { return tree_.needles.at(1); }
