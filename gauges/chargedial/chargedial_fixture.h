@@ -5,14 +5,14 @@
 #include "chargedial_row.h"
 #include "module_fixture.h"
 
-namespace chargedial {
+namespace chargedial_test {
 
 std::unique_ptr<gaugehost::ModuleUnderTest> OpenChargedial();
 
 class ChargedialHost : public gaugehost::ModuleHostTest {
  protected:
-  ChargedialHost() : ModuleHostTest(OpenChargedial, chargedial_test::kRow.gauge) {}
+  ChargedialHost() : ModuleHostTest(OpenChargedial, kRow.gauge) {}
   gauge::ElementNeedle* Needle() const { return tree_.needles.at(0); }
 };
 
-}  // namespace chargedial
+}  // namespace chargedial_test
