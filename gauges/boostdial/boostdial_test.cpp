@@ -6,20 +6,28 @@
 #include <limits>
 #include <string>
 
-#include "boostdial_fixture.h"
+#include "boostdial_row.h"
 #include "module_conformance.h"
+#include "module_host.h"
 #include "needle_motion.h"
 
 namespace boostdial_test {
 namespace {
 
 using gauge::ElementNeedle;
-using gaugehost::ConformanceRow;
 using gaugehost::Direction;
 using gaugehost::ModuleConformance;
 using imaging::kPi;
 
-INSTANTIATE_TEST_SUITE_P(Boostdial, ModuleConformance, ::testing::Values(ConformanceRow{kRow, OpenModule}));
+INSTANTIATE_TEST_SUITE_P(Boostdial, ModuleConformance, ::testing::Values(kRow));
+
+class BoostdialHost : public gaugehost::ModuleHost {
+ protected:
+  BoostdialHost() : ModuleHost(kRow) {}
+  // Draw order: face, right-arc needle, left-arc needle.
+  ElementNeedle* RightNeedle() const { return tree_.needles.at(0); }
+  ElementNeedle* LeftNeedle() const { return tree_.needles.at(1); }
+};
 
 // The needles' value callback as the module holds it, called on a variable of the test's own.
 class ManifoldPressure : public BoostdialHost {

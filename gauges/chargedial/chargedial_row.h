@@ -14,8 +14,8 @@ inline const gaugehost::ModuleRow kRow = {
     .default_size_mm = 57,
     .element_list_ends_with_zero = true,
     .one_init_routine = false,
-    .bitmaps = {{.id = 4096, .width = 302, .height = 302, .transparent_black = true},
-                {.id = 8192, .width = 127, .height = 5, .transparent_black = true}},
+    .bitmaps = {{.id = 4096, .file = "face.bmp", .width = 302, .height = 302, .transparent_black = true},
+                {.id = 8192, .file = "needle.bmp", .width = 127, .height = 5, .transparent_black = true}},
     // The meter face, the root; the needle.
     .elements = {{.kind = 0, .bitmap_id = 4096, .x = 9, .y = 0, .draw_flags = 1, .parent = -1, .failures = kMeterFailures},
                  {.kind = 1, .bitmap_id = 8192, .x = 151, .y = 224, .pivot_x = 1, .pivot_y = 2, .draw_flags = 3, .parent = 0, .failures = kMeterFailures}},

@@ -6,9 +6,10 @@
 #include <limits>
 
 #include "art/meter_face.h"
-#include "chargedial_fixture.h"
+#include "chargedial_row.h"
 #include "geometry.h"
 #include "module_conformance.h"
+#include "module_host.h"
 #include "needle_motion.h"
 #include "trace_checks.h"
 
@@ -19,11 +20,16 @@ using namespace chargedial;
 using namespace chargedial::art;
 using gauge::CalibrationPoint;
 using gaugehost::Args;
-using gaugehost::ConformanceRow;
 using gaugehost::ModuleConformance;
 using imaging::kPi;
 
-INSTANTIATE_TEST_SUITE_P(Chargedial, ModuleConformance, ::testing::Values(ConformanceRow{kRow, OpenChargedial}));
+INSTANTIATE_TEST_SUITE_P(Chargedial, ModuleConformance, ::testing::Values(kRow));
+
+class ChargedialHost : public gaugehost::ModuleHost {
+ protected:
+  ChargedialHost() : ModuleHost(kRow) {}
+  gauge::ElementNeedle* Needle() const { return tree_.needles.at(0); }
+};
 
 constexpr int kRootX = 9;
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -158,7 +164,7 @@ TEST_F(ChargedialHost, FrameHoldsTheFaceAtTheRootPosition) {
 // A bitmap as the module carries it.
 imaging::IndexedImage Load(std::uint32_t id) {
   std::string error;
-  auto image = OpenChargedial()->Bitmaps().Load(id, &error);
+  auto image = gaugehost::OpenModuleUnderTest(kRow)->Bitmaps().Load(id, &error);
   EXPECT_TRUE(image) << id << ": " << error;
   return image ? *image : imaging::IndexedImage{};
 }

@@ -6,14 +6,15 @@
 #include "gauge_tree.h"
 #include "panel_host.h"
 #include "renderer.h"
-#include "testdial_fixture.h"
+#include "module_host.h"
+#include "testdial_row.h"
 #include "testdial_values.h"
 
 namespace gaugehost {
 namespace {
 
 struct Installed {
-  std::unique_ptr<ModuleUnderTest> module = OpenTestdial();
+  std::unique_ptr<ModuleUnderTest> module = OpenModuleUnderTest(testdial_test::kRow);
   PanelHost host{module->Image(), FindGauge(module->Image(), module->Linkage(), "testdial"), module->Bitmaps()};
   Installed() {
     module->Connect(host.Services());

@@ -6,22 +6,30 @@
 #include <limits>
 
 #include "module_conformance.h"
+#include "module_host.h"
 #include "needle_motion.h"
 #include "tankdial_bitmaps.h"
-#include "tankdial_fixture.h"
+#include "tankdial_row.h"
 #include "trace_checks.h"
 
 namespace tankdial_test {
 namespace {
 
 using gaugehost::Args;
-using gaugehost::ConformanceRow;
 using gaugehost::ModuleConformance;
 using imaging::IndexedImage;
 using imaging::kPi;
 using imaging::Rgb;
 
-INSTANTIATE_TEST_SUITE_P(Tankdial, ModuleConformance, ::testing::Values(ConformanceRow{kRow, OpenTankdial}));
+INSTANTIATE_TEST_SUITE_P(Tankdial, ModuleConformance, ::testing::Values(kRow));
+
+class TankdialHost : public gaugehost::ModuleHost {
+ protected:
+  TankdialHost() : ModuleHost(kRow) {}
+  // In element order: the aux-tank needle, then the main-tank needle.
+  gauge::ElementNeedle* AuxNeedle() const { return tree_.needles.at(0); }
+  gauge::ElementNeedle* MainNeedle() const { return tree_.needles.at(1); }
+};
 
 // The fuel-percent conversion of both needles, through the host's update.
 

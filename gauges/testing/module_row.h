@@ -11,6 +11,7 @@ namespace gaugehost {
 
 struct BitmapRow {
   std::uint32_t id;
+  const char* file;  // in the module's art/, which its .rc builds in under `id`
   int width, height;
   bool transparent_black;  // drawn with draw flag 1: pure black at its corners
 };
