@@ -12,7 +12,7 @@ inline const gaugehost::ModuleRow kRow = {
     .default_size_mm = 100,
     .element_list_ends_with_zero = true,
     .one_init_routine = false,
-    .bitmaps = {{.id = 4096, .file = "manifold_face.bmp", .width = 302, .height = 302, .transparent_black = true},
+    .bitmaps = {{.id = 4096, .file = "face.bmp", .width = 302, .height = 302, .transparent_black = true},
                 {.id = 8192, .file = "needle.bmp", .width = 90, .height = 13, .transparent_black = true}},
     // The manifold face, the root; the right-engine needle, its child; the left-engine needle, the right one's child.
     .elements = {{.kind = 0, .bitmap_id = 4096, .x = 0, .y = 0, .draw_flags = 0x4001, .parent = -1},

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <limits>
 
-#include "art/meter_face.h"
 #include "chargedial_row.h"
+#include "chargedial_scale.h"
 #include "geometry.h"
 #include "module_conformance.h"
 #include "module_host.h"
@@ -17,7 +17,6 @@ namespace chargedial_test {
 namespace {
 
 using namespace chargedial;
-using namespace chargedial::art;
 using gauge::CalibrationPoint;
 using gaugehost::Args;
 using gaugehost::ModuleConformance;
@@ -215,7 +214,7 @@ TEST_F(MeterFace, NearBlackAboveThePlateAndTexturedGreyPlateBelow) {
       const imaging::Rgb c = At(x, y);
       if (y < kPlateTop) {
         ++upper;
-        face += c == kFaceColour;
+        face += c == imaging::Rgb{0, 4, 12};  // the face colour
       } else if (y > kPlateTop + 2 && std::abs(x + 0.5 - kCentreX) < 95) {  // clear of its screws
         ++plate;
         sum[0] += c.r, sum[1] += c.g, sum[2] += c.b;
@@ -223,7 +222,7 @@ TEST_F(MeterFace, NearBlackAboveThePlateAndTexturedGreyPlateBelow) {
       }
     }
   EXPECT_GT(face, upper * 3 / 4);
-  const imaging::Rgb want = kPlateColour;
+  const imaging::Rgb want = {40, 50, 60};  // the plate colour
   EXPECT_NEAR(sum[0] / plate, want.r, 3);
   EXPECT_NEAR(sum[1] / plate, want.g, 3);
   EXPECT_NEAR(sum[2] / plate, want.b, 3);
