@@ -3,7 +3,7 @@
 // both needles turn about one pivot on opposite halves of the dial. Every
 // field not named is 0: the host's.
 #include "boostdial_bitmaps.h"
-#include "boostdial_pressure.h"
+#include "boostdial_values.h"
 #include "boostdial_scale.h"
 #include "gauge_frame.h"
 

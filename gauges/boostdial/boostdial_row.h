@@ -6,30 +6,30 @@
 
 namespace boostdial_test {
 
-inline const gaugehost::ModuleRow kBoostdialRow = {
+inline const gaugehost::ModuleRow kRow = {
     .module = "boostdial",
     .gauge = "boostdial",
     .default_size_mm = 100,
     .element_list_ends_with_zero = true,
     .one_init_routine = false,
-    .bitmaps = {{4096, 302, 302, true}, {8192, 90, 13, true}},
-    .elements =
-        {
-            {0, 4096, 0, 0, 0, 0, 0x4001, -1, {}},      // manifold face, the root
-            {1, 8192, 151, 148, 0, 6, 0x4003, 0, {}},   // right-engine needle, the face's child
-            {1, 8192, 151, 148, 0, 6, 0x4003, 1, {}},   // left-engine needle, the right needle's child
-        },
-    .needles =
-        {
-            {187, {0, 0}, 360, {{191, 66, 40}, {209, 81, 35}, {226, 101, 30}, {236, 124, 25}, {242, 146, 20},
-                                {238, 171, 15}, {226, 196, 10}, {211, 218, 5}}},
-            {152, {0, 0}, 360, {{91, 221, 5}, {76, 199, 10}, {64, 174, 15}, {60, 149, 20}, {66, 127, 25},
-                                {76, 104, 30}, {93, 84, 35}, {111, 69, 40}}},
-        },
-    .mouse = {{1, 0, 0, 0, 0, 0}, {1, 0, 0, 302, 302, 40993}, {3, 0, 0, 0, 0, 0}, {3, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},
+    .bitmaps = {{.id = 4096, .file = "face.bmp", .width = 302, .height = 302, .transparent_black = true},
+                {.id = 8192, .file = "needle.bmp", .width = 90, .height = 13, .transparent_black = true}},
+    // The manifold face, the root; the right-engine needle, its child; the left-engine needle, the right one's child.
+    .elements = {{.kind = 0, .bitmap_id = 4096, .x = 0, .y = 0, .draw_flags = 0x4001, .parent = -1},
+                 {.kind = 1, .bitmap_id = 8192, .x = 151, .y = 148, .pivot_x = 0, .pivot_y = 6, .draw_flags = 0x4003, .parent = 0},
+                 {.kind = 1, .bitmap_id = 8192, .x = 151, .y = 148, .pivot_x = 0, .pivot_y = 6, .draw_flags = 0x4003, .parent = 1}},
+    .needles = {{.token = 187, .needle_pair = {0, 0}, .max_degrees_per_tick = 360,
+                 .calibration = {{.x = 191, .y = 66, .value = 40}, {.x = 209, .y = 81, .value = 35}, {.x = 226, .y = 101, .value = 30},
+                                 {.x = 236, .y = 124, .value = 25}, {.x = 242, .y = 146, .value = 20}, {.x = 238, .y = 171, .value = 15},
+                                 {.x = 226, .y = 196, .value = 10}, {.x = 211, .y = 218, .value = 5}}},
+                {.token = 152, .needle_pair = {0, 0}, .max_degrees_per_tick = 360,
+                 .calibration = {{.x = 91, .y = 221, .value = 5}, {.x = 76, .y = 199, .value = 10}, {.x = 64, .y = 174, .value = 15},
+                                 {.x = 60, .y = 149, .value = 20}, {.x = 66, .y = 127, .value = 25}, {.x = 76, .y = 104, .value = 30},
+                                 {.x = 93, .y = 84, .value = 35}, {.x = 111, .y = 69, .value = 40}}}},
+    .mouse = {{.kind = 1}, {.kind = 1, .width = 302, .height = 302, .help_id = 40993}, {.kind = 3}, {.kind = 3}, {.kind = 0}},
     .own_variables = {},
-    .version = {0x00010000, 0,
-                {{"ProductName", "boostdial"}, {"FileVersion", "1.0.0.0"}, {"ProductVersion", "1.0.0.0"}}},
+    .version = {.version_ms = 0x00010000, .version_ls = 0,
+                .strings = {{"ProductName", "boostdial"}, {"FileVersion", "1.0.0.0"}, {"ProductVersion", "1.0.0.0"}}},
 };
 
 }  // namespace boostdial_test

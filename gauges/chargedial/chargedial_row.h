@@ -4,30 +4,28 @@
 
 #include "module_row.h"
 
-namespace chargedial {
+namespace chargedial_test {
 
-inline const std::vector<gaugehost::FailureRow> kMeterFailures = {{1, 2}};
+inline const std::vector<gaugehost::FailureRow> kMeterFailures = {{.key = 1, .action = 2}};
 
-inline const gaugehost::ModuleRow kChargedialRow = {
+inline const gaugehost::ModuleRow kRow = {
     .module = "chargedial",
     .gauge = "chargedial",
     .default_size_mm = 57,
     .element_list_ends_with_zero = true,
     .one_init_routine = false,
-    .bitmaps = {{4096, 302, 302, true}, {8192, 127, 5, true}},
-    .elements =
-        {
-            {0, 4096, 9, 0, 0, 0, 1, -1, kMeterFailures},    // meter face, the root
-            {1, 8192, 151, 224, 1, 2, 3, 0, kMeterFailures},  // needle
-        },
-    .needles = {{352, {125, 2}, 6, {{61, 116, -0.5}, {151, 89, 0.0}, {238, 116, 0.5}}}},
-    .mouse = {{1, 0, 0, 0, 0, 42264}, {3, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},
+    .bitmaps = {{.id = 4096, .file = "face.bmp", .width = 302, .height = 302, .transparent_black = true},
+                {.id = 8192, .file = "needle.bmp", .width = 127, .height = 5, .transparent_black = true}},
+    // The meter face, the root; the needle.
+    .elements = {{.kind = 0, .bitmap_id = 4096, .x = 9, .y = 0, .draw_flags = 1, .parent = -1, .failures = kMeterFailures},
+                 {.kind = 1, .bitmap_id = 8192, .x = 151, .y = 224, .pivot_x = 1, .pivot_y = 2, .draw_flags = 3, .parent = 0, .failures = kMeterFailures}},
+    .needles = {{.token = 352, .needle_pair = {125, 2}, .max_degrees_per_tick = 6,
+                 .calibration = {{.x = 61, .y = 116, .value = -0.5}, {.x = 151, .y = 89, .value = 0.0}, {.x = 238, .y = 116, .value = 0.5}}}},
+    .mouse = {{.kind = 1, .help_id = 42264}, {.kind = 3}, {.kind = 0}},
     .own_variables = {},
-    .version = {0x00010000, 0,
-                {{"FileDescription", "Flight Simulator 98 Gauge"},
-                 {"ProductName", "chargedial"},
-                 {"FileVersion", "1.0.0"},
-                 {"ProductVersion", "1.0.0"}}},
+    .version = {.version_ms = 0x00010000, .version_ls = 0,
+                .strings = {{"FileDescription", "Flight Simulator 98 Gauge"}, {"ProductName", "chargedial"},
+                            {"FileVersion", "1.0.0"}, {"ProductVersion", "1.0.0"}}},
 };
 
-}  // namespace chargedial
+}  // namespace chargedial_test

@@ -1,5 +1,6 @@
-// The meter's scale: the needle pivot and the calibration points, in face
-// pixels. The module's calibration table and the face artwork both come from here.
+// The meter's scale, in face pixels: the needle pivot and the calibration
+// points, and where the face's ring, marks, figures and plate lie. The module's
+// calibration table, the face artwork and the module's tests all read it.
 #pragma once
 
 #include "scale.h"
@@ -13,5 +14,31 @@ constexpr int kPivotY = 224;
 
 // Clockwise from the left stop; the face reads 50 times the value.
 constexpr ScalePoint kScale[3] = {{61, 116, -0.5}, {151, 89, 0.0}, {238, 116, 0.5}};
+
+// The round instrument: bezel ring about the face's centre.
+constexpr double kCentreX = 151.0;
+constexpr double kCentreY = 151.0;
+constexpr double kRingOuter = 150.0;  // pure black beyond
+constexpr double kRingInner = 131.0;
+
+// The scale is drawn about the pivot pixel's left half, so that the 3-pixel
+// 0 mark covers whole columns 149 to 151 and stands over the needle at zero.
+constexpr double kScaleX = kPivotX - 0.5;
+constexpr double kScaleY = kPivotY + 0.5;
+constexpr double kArcInner = 138.0;
+constexpr double kArcOuter = 145.0;
+constexpr double kArcLeft = -36.7;  // degrees clockwise from straight up
+constexpr double kArcRight = 36.8;
+constexpr double kTenMark = 12.0;
+constexpr double kEndMark = 36.0;
+constexpr double kEndMarkInner = 128.0;
+constexpr double kEndMarkOuter = 150.0;
+constexpr double kMarkOuter = 151.0;  // 0 and 10 marks, from the inner line outwards
+constexpr double kFigureInner = 152.0;
+constexpr double kFigureOuter = 169.0;
+
+constexpr int kVoltsTop = 107;  // first and last row of the word
+constexpr int kVoltsBottom = 121;
+constexpr int kPlateTop = 185;
 
 }  // namespace chargedial

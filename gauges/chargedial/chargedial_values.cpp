@@ -1,5 +1,7 @@
 #include "chargedial_values.h"
 
+namespace chargedial {
+
 double GAUGE_CALL CentreZeroValue(gauge::TokenVariable* source) {
   const double x = source->value / 65535.0;
   if (x > 0.5) return 0.5;
@@ -7,3 +9,5 @@ double GAUGE_CALL CentreZeroValue(gauge::TokenVariable* source) {
   if (!(x >= -0.5)) return -0.5;
   return x;
 }
+
+}  // namespace chargedial

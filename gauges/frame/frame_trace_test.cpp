@@ -1,13 +1,17 @@
 // The shared gauge routines, seen through the host's trace of testdial.
 #include <functional>
 
-#include "testdial_fixture.h"
+#include "module_host.h"
+#include "testdial_row.h"
 #include "trace_checks.h"
 
 namespace gaugehost {
 namespace {
 
-class FrameTrace : public TestdialHost {};
+class FrameTrace : public ModuleHost {
+ protected:
+  FrameTrace() : ModuleHost(testdial_test::kRow) {}
+};
 
 TEST_F(FrameTrace, InstallForwardsThenBindsOwnVariablesThenInstallsMouseList) {
   ASSERT_EQ(tree_.root->image, nullptr);

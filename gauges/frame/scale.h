@@ -1,4 +1,4 @@
-// A needle's scale as the module's own layout header gives it, shared with its
+// A needle's scale as the module's own scale header gives it, shared with its
 // artwork generator: the calibration points without the host's field. The
 // records build their writable tables from it, so the face's marks and the
 // needles' points come from one place.

@@ -6,14 +6,15 @@
 #include "gauge_tree.h"
 #include "panel_host.h"
 #include "renderer.h"
-#include "testdial_fixture.h"
+#include "module_host.h"
+#include "testdial_row.h"
 #include "testdial_values.h"
 
 namespace gaugehost {
 namespace {
 
 struct Installed {
-  std::unique_ptr<ModuleUnderTest> module = OpenTestdial();
+  std::unique_ptr<ModuleUnderTest> module = OpenModuleUnderTest(testdial_test::kRow);
   PanelHost host{module->Image(), FindGauge(module->Image(), module->Linkage(), "testdial"), module->Bitmaps()};
   Installed() {
     module->Connect(host.Services());
@@ -84,7 +85,7 @@ void BM_ValueCallback(benchmark::State& state) {
   for (auto _ : state) {
     source.value = raw;
     raw = raw >= 120 ? -5 : raw + 0.5;
-    benchmark::DoNotOptimize(SweepValue(&source));
+    benchmark::DoNotOptimize(testdial::SweepValue(&source));
   }
   ImportTable.panels.table = saved;
 }

@@ -1,10 +1,10 @@
 // "Dual_Fuel_Q_RIGHT_pct_ms": the right main and auxiliary tanks in percent,
 // two needles about their own pivots under two lettered bands. Every field not
 // named is 0: the host's.
-#include "fuel_percent.h"
+#include "tankdial_values.h"
 #include "gauge_frame.h"
 #include "tankdial_bitmaps.h"
-#include "tankdial_layout.h"
+#include "tankdial_scale.h"
 
 using namespace gauge;
 using namespace tankdial;

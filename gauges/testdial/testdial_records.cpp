@@ -4,8 +4,8 @@
 // own variables bound at install, failure and mouse lists. Every field not named
 // is 0: the host's.
 #include "gauge_frame.h"
-#include "scale.h"
 #include "testdial_bitmaps.h"
+#include "testdial_scale.h"
 #include "testdial_values.h"
 
 using namespace gauge;
@@ -13,14 +13,9 @@ using namespace testdial;
 
 namespace {
 
-constexpr std::int32_t kPivot = 151;
-constexpr std::int32_t kNeedleBitmapPivotX = 10, kNeedleBitmapPivotY = 4;
 constexpr std::uint32_t kFaceFlags = kDrawTransparentBlack;
 constexpr std::uint32_t kNeedleFlags = kDrawTransparentBlack | kDrawNeedle;
 constexpr std::uint32_t kLabelFlags = kDrawOpaque;
-
-constexpr ScalePoint kSweepScale[] = {{64, 201, 0.0}, {151, 51, 50.0}, {238, 201, 100.0}};
-constexpr ScalePoint kDropScale[] = {{201, 238, 100.0}, {151, 251, 50.0}, {101, 238, 0.0}};
 
 extern GaugeHeader header;
 

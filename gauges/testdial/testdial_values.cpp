@@ -2,7 +2,7 @@
 
 #include "gauge_frame.h"
 
-using namespace testdial;
+namespace testdial {
 
 gauge::TokenVariable sweep_enable = {.token = kSweepEnableToken};
 gauge::TokenVariable drop_enable = {.token = kDropEnableToken};
@@ -23,3 +23,5 @@ double Percent(const gauge::TokenVariable* source, gauge::TokenVariable* enable)
 
 double GAUGE_CALL SweepValue(gauge::TokenVariable* source) { return Percent(source, &sweep_enable); }
 double GAUGE_CALL DropValue(gauge::TokenVariable* source) { return Percent(source, &drop_enable); }
+
+}  // namespace testdial

@@ -151,9 +151,9 @@ const std::vector<Case> kCentreZeroCases = {
 
 // The aux-tank needle's companion is token 300, the main-tank needle's 298.
 const Module kModules[] = {
-    {&tankdial_test::kTankdialRow, TANKDIAL_FILE, {{300, kFuelCases}, {298, kFuelCases}}},
-    {&boostdial_test::kBoostdialRow, BOOSTDIAL_FILE, {{0, kPressureCases}, {0, kPressureCases}}},
-    {&chargedial::kChargedialRow, CHARGEDIAL_FILE, {{0, kCentreZeroCases}}},
+    {&tankdial_test::kRow, TANKDIAL_FILE, {{300, kFuelCases}, {298, kFuelCases}}},
+    {&boostdial_test::kRow, BOOSTDIAL_FILE, {{0, kPressureCases}, {0, kPressureCases}}},
+    {&chargedial_test::kRow, CHARGEDIAL_FILE, {{0, kCentreZeroCases}}},
 };
 
 struct Range {

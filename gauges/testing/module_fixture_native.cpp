@@ -19,8 +19,8 @@ constexpr std::size_t kFileHeaderSize = 14;
 
 class ArtFiles : public BitmapSource {
  public:
-  ArtFiles(const std::string& dir, const std::vector<ArtFile>& art) : dir_(dir) {
-    for (const ArtFile& a : art) files_[a.id] = a.file;
+  ArtFiles(const std::string& dir, const std::vector<BitmapRow>& bitmaps) : dir_(dir) {
+    for (const BitmapRow& b : bitmaps) files_[b.id] = b.file;
   }
   std::optional<imaging::IndexedImage> Load(std::uint32_t id, std::string* error) override {
     auto it = files_.find(id);
@@ -116,8 +116,8 @@ const Library& Open(const std::string& path) {
 
 class LinkedModule : public ModuleUnderTest {
  public:
-  LinkedModule(const Library& library, const std::string& art_dir, const std::vector<ArtFile>& art)
-      : library_(library), bitmaps_(art_dir, art) {}
+  LinkedModule(const Library& library, const std::string& art_dir, const std::vector<BitmapRow>& bitmaps)
+      : library_(library), bitmaps_(art_dir, bitmaps) {}
   const ModuleImage& Image() const override { return library_.image; }
   gauge::ModuleLinkage* Linkage() const override { return library_.linkage; }
   gauge::ModuleImports* Imports() const override { return library_.imports; }
@@ -132,8 +132,8 @@ class LinkedModule : public ModuleUnderTest {
 }  // namespace
 
 std::unique_ptr<ModuleUnderTest> OpenModule(const std::string& file, const std::string& art_dir,
-                                            std::vector<ArtFile> art) {
-  return std::make_unique<LinkedModule>(Open(file), art_dir, art);
+                                            const std::vector<BitmapRow>& bitmaps) {
+  return std::make_unique<LinkedModule>(Open(file), art_dir, bitmaps);
 }
 
 }  // namespace gaugehost

@@ -1,11 +1,15 @@
 // The test kit itself: each test gets the module as loaded, inside bounds that
 // can tell the module's addresses from anything else.
-#include "testdial_fixture.h"
+#include "module_host.h"
+#include "testdial_row.h"
 
 namespace gaugehost {
 namespace {
 
-class ModuleFixture : public TestdialHost {};
+class ModuleFixture : public ModuleHost {
+ protected:
+  ModuleFixture() : ModuleHost(testdial_test::kRow) {}
+};
 
 void NotOfTheModule() {}
 

@@ -20,7 +20,7 @@ class LoadedModuleUnderTest : public ModuleUnderTest {
 
 }  // namespace
 
-std::unique_ptr<ModuleUnderTest> OpenModule(const std::string& file, const std::string&, std::vector<ArtFile>) {
+std::unique_ptr<ModuleUnderTest> OpenModule(const std::string& file, const std::string&, const std::vector<BitmapRow>&) {
   return std::make_unique<LoadedModuleUnderTest>(file);
 }
 

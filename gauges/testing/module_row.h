@@ -1,5 +1,6 @@
 // What a gauge module sets, as one row per module, written once beside the
-// module and read by every test that checks the built module against it.
+// module and read by every test that checks the built module against it. Rows
+// name their fields; a field with a default may be left out where it is 0 or empty.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@ namespace gaugehost {
 
 struct BitmapRow {
   std::uint32_t id;
+  const char* file;  // in the module's art/, which its .rc builds in under `id`
   int width, height;
   bool transparent_black;  // drawn with draw flag 1: pure black at its corners
 };
@@ -22,10 +24,10 @@ struct FailureRow {
 // children list holds this one (-1 for the root).
 struct ElementRow {
   std::uint32_t kind, bitmap_id;
-  std::int32_t x, y, pivot_x, pivot_y;
+  std::int32_t x, y, pivot_x = 0, pivot_y = 0;
   std::uint32_t draw_flags;
   int parent;
-  std::vector<FailureRow> failures;  // empty: no failure list
+  std::vector<FailureRow> failures = {};  // empty: no failure list
 };
 
 struct CalibrationRow {
@@ -43,8 +45,8 @@ struct NeedleRow {
 
 struct MouseRow {
   std::uint32_t kind;
-  std::int32_t x, y, width, height;
-  std::uint32_t help_id;
+  std::int32_t x = 0, y = 0, width = 0, height = 0;
+  std::uint32_t help_id = 0;
 };
 
 struct VersionRow {

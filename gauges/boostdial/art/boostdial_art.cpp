@@ -2,7 +2,7 @@
 // palettised bitmaps: boostdial_art OUTDIR
 #include <cstdio>
 
-#include "artwork.h"
+#include "boostdial_art.h"
 #include "palette.h"
 
 using namespace boostdial_art;
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   std::vector<bool> face_ground, needle_ground;
   const auto face = DrawFace(&face_ground);
   const auto needle = DrawNeedle(&needle_ground);
-  const bool ok = Write(argv[1], "manifold_face.bmp", face, kFaceSize, kFaceSize, face_ground) &&
+  const bool ok = Write(argv[1], "face.bmp", face, kFaceSize, kFaceSize, face_ground) &&
                   Write(argv[1], "needle.bmp", needle, kNeedleWidth, kNeedleHeight, needle_ground);
   imaging::ReleaseFonts();
   return ok ? 0 : 1;

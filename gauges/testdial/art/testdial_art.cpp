@@ -1,14 +1,11 @@
 // Draws the artwork of the testdial gauge with Cairo and writes it as
 // palettised bitmaps: testdial_art OUTDIR
-#include <cmath>
 #include <cstdio>
 
-#include "canvas.h"
-#include "geometry.h"
 #include "lettering.h"
 #include "module_bitmap.h"
+#include "testdial_art.h"
 
-using imaging::kPi;
 using imaging::Rgb;
 
 namespace {
@@ -30,57 +27,6 @@ std::vector<imaging::Rgb> MakePalette() {
   return p;
 }
 
-void Text(cairo_t* cr, const char* text, double cx, double cy, double size) {
-  imaging::UseFont(cr, imaging::Face::kSansBold, size);
-  imaging::MoveToCentre(cr, text, cx, cy);
-  cairo_show_text(cr, text);
-}
-
-// Angle in degrees clockwise from straight up, about the pivot (151, 151).
-void Tick(cairo_t* cr, double degrees, double r0, double r1) {
-  const double a = degrees * kPi / 180.0;
-  cairo_move_to(cr, 151.5 + r0 * std::sin(a), 151.5 - r0 * std::cos(a));
-  cairo_line_to(cr, 151.5 + r1 * std::sin(a), 151.5 - r1 * std::cos(a));
-  cairo_stroke(cr);
-}
-
-void DrawFace(cairo_t* cr) {
-  cairo_arc(cr, 151, 151, 150, 0, 2 * kPi);
-  cairo_set_source_rgb(cr, 70 / 255.0, 70 / 255.0, 75 / 255.0);
-  cairo_fill(cr);
-  cairo_arc(cr, 151, 151, 138, 0, 2 * kPi);
-  cairo_set_source_rgb(cr, 30 / 255.0, 40 / 255.0, 90 / 255.0);
-  cairo_fill(cr);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_set_line_width(cr, 3);
-  for (int i = 0; i <= 10; ++i) Tick(cr, -120 + 24 * i, 106, i % 5 ? 114 : 122);
-  cairo_set_source_rgb(cr, 220 / 255.0, 30 / 255.0, 30 / 255.0);
-  for (int i = 0; i <= 2; ++i) Tick(cr, 150 + 30 * i, 106, 122);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  Text(cr, "0", 151 - 84, 151 + 70, 16);
-  Text(cr, "50", 151, 151 - 84, 16);
-  Text(cr, "100", 151 + 84, 151 + 70, 16);
-  Text(cr, "TEST", 151, 100, 14);
-}
-
-void DrawNeedle(cairo_t* cr) {
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_move_to(cr, 0, 1);
-  cairo_line_to(cr, 20, 1);
-  cairo_line_to(cr, 120, 4.5);
-  cairo_line_to(cr, 20, 8);
-  cairo_line_to(cr, 0, 8);
-  cairo_close_path(cr);
-  cairo_fill(cr);
-}
-
-void DrawLabel(cairo_t* cr) {
-  cairo_set_source_rgb(cr, 40 / 255.0, 60 / 255.0, 110 / 255.0);
-  cairo_paint(cr);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  Text(cr, "T", 20, 10, 14);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,9 +36,9 @@ int main(int argc, char** argv) {
   }
   const bool ok = imaging::DrawModuleBitmaps("testdial_art", argv[1],
                                              {
-                                                 {"face.bmp", 302, 302, true, DrawFace},
-                                                 {"needle.bmp", 120, 9, true, DrawNeedle},
-                                                 {"label.bmp", 40, 20, false, DrawLabel},
+                                                 {"face.bmp", 302, 302, true, testdial_art::DrawFace},
+                                                 {"needle.bmp", 120, 9, true, testdial_art::DrawNeedle},
+                                                 {"label.bmp", 40, 20, false, testdial_art::DrawLabel},
                                              },
                                              MakePalette());
   imaging::ReleaseFonts();

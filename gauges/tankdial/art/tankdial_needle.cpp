@@ -1,5 +1,5 @@
 #include "tankdial_art.h"
-#include "tankdial_layout.h"
+#include "tankdial_scale.h"
 
 namespace tankdial_art {
 

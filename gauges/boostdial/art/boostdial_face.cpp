@@ -3,10 +3,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
-#include "artwork.h"
+#include "boostdial_art.h"
 #include "boostdial_scale.h"
-#include "scale_marks.h"
 
 namespace boostdial_art {
 
@@ -155,6 +157,42 @@ void Lettering(cairo_t* cr) {
   Text(cr, "Pressure", kPivotX, kPivotY + 10, 15);
   Text(cr, "IN.", kPivotX, 222, 12);
   Text(cr, "HG", kPivotX, 238, 12);
+}
+
+// The scale marks of both arcs, placed from the module's calibration tables.
+struct Mark {
+  int inches;
+  double degrees;  // clockwise from straight up, seen from the needle pivot
+  bool major;      // multiples of 5 carry the long marks and the numbers
+};
+
+double DirectionOf(const boostdial::ScalePoint& p) {
+  return imaging::Direction(boostdial::kPivotX, boostdial::kPivotY, p.x, p.y);
+}
+
+double PointDirection(int inches) {
+  for (const boostdial::ScalePoint& p : boostdial::kLeftArc)
+    if (p.value == inches) return DirectionOf(p);
+  throw std::logic_error("the left arc has no calibration point at " + std::to_string(inches));
+}
+
+// The left arc's long marks lie on the directions of its calibration points,
+// the whole units between them evenly spaced; the right arc is its mirror image.
+std::vector<Mark> LeftArcMarks() {
+  std::vector<Mark> marks;
+  for (int inches = boostdial::kLowestInches; inches <= boostdial::kHighestInches; ++inches) {
+    const int below = inches - inches % 5;
+    const double from = PointDirection(below);
+    const double step = inches % 5 ? (PointDirection(below + 5) - from) / 5.0 : 0.0;
+    marks.push_back({inches, from + step * (inches % 5), inches % 5 == 0});
+  }
+  return marks;
+}
+
+std::vector<Mark> RightArcMarks() {
+  std::vector<Mark> marks = LeftArcMarks();
+  for (Mark& m : marks) m.degrees = 360.0 - m.degrees;
+  return marks;
 }
 
 void Scale(cairo_t* cr, const std::vector<Mark>& marks) {

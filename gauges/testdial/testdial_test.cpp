@@ -1,15 +1,25 @@
-// The host's needle placement and drawing, on the testdial gauge.
+// testdial through the gauge host: the tests every module passes, on its row;
+// the host's needle placement and drawing; and the bitmaps it carries.
 #include <cmath>
 
 #include "module_bitmap.h"
+#include "module_conformance.h"
+#include "module_host.h"
 #include "needle_motion.h"
-#include "testdial_fixture.h"
+#include "testdial_row.h"
 
-namespace gaugehost {
+namespace testdial_test {
 namespace {
 
-class TestdialRender : public TestdialHost {
+using gaugehost::Canvas;
+using gaugehost::Direction;
+using gaugehost::ModuleConformance;
+
+INSTANTIATE_TEST_SUITE_P(Testdial, ModuleConformance, ::testing::Values(kRow));
+
+class TestdialRender : public gaugehost::ModuleHost {
  protected:
+  TestdialRender() : ModuleHost(kRow) {}
   gauge::ElementNeedle* Sweep() const { return tree_.needles.at(0); }
   gauge::ElementNeedle* Drop() const { return tree_.needles.at(1); }
   void Enable() {
@@ -87,19 +97,13 @@ TEST_F(TestdialRender, DisabledNeedleReadsZero) {
   EXPECT_LT(Gap(*host_->NeedleAngle(Sweep()), Direction(151, 151, 64, 201)), 1e-9);
 }
 
-}  // namespace
-}  // namespace gaugehost
-
-namespace gaugehost {
-namespace {
-
 TEST(TestdialBitmaps, KeepTheModuleRules) {
   struct Case {
     std::uint32_t id;
     int width, height;
     bool transparent;
   } cases[] = {{201, 302, 302, true}, {202, 120, 9, true}, {203, 40, 20, false}};
-  auto module = OpenTestdial();
+  auto module = gaugehost::OpenModuleUnderTest(kRow);
   for (const Case& c : cases) {
     std::string error;
     auto bitmap = module->Bitmaps().Load(c.id, &error);
@@ -111,4 +115,4 @@ TEST(TestdialBitmaps, KeepTheModuleRules) {
 }
 
 }  // namespace
-}  // namespace gaugehost
+}  // namespace testdial_test

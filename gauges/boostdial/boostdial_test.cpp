@@ -1,18 +1,130 @@
-// The gauge under the host: its calls into the panel services, and where its
-// needles point on the face it draws.
+// boostdial through the gauge host: the tests every module passes, on its row;
+// the pressure conversion; where the calibration points lie; and the gauge's
+// calls into the panel services and where its needles point on the face it draws.
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
-#include "boostdial_fixture.h"
+#include "boostdial_row.h"
+#include "module_conformance.h"
+#include "module_host.h"
 #include "needle_motion.h"
 
 namespace boostdial_test {
 namespace {
 
+using gauge::ElementNeedle;
 using gaugehost::Direction;
-
+using gaugehost::ModuleConformance;
 using imaging::kPi;
+
+INSTANTIATE_TEST_SUITE_P(Boostdial, ModuleConformance, ::testing::Values(kRow));
+
+class BoostdialHost : public gaugehost::ModuleHost {
+ protected:
+  BoostdialHost() : ModuleHost(kRow) {}
+  // Draw order: face, right-arc needle, left-arc needle.
+  ElementNeedle* RightNeedle() const { return tree_.needles.at(0); }
+  ElementNeedle* LeftNeedle() const { return tree_.needles.at(1); }
+};
+
+// The needles' value callback as the module holds it, called on a variable of the test's own.
+class ManifoldPressure : public BoostdialHost {
+ protected:
+  static double Show(double raw, const ElementNeedle* needle) {
+    gauge::TokenVariable variable = {needle->source.token, 0, 0, raw, {0, 0}};
+    return needle->value_callback(&variable);
+  }
+};
+
+TEST_F(ManifoldPressure, TurnsRawUnitsIntoInchesOfMercury) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double raw, inches;
+  } cases[] = {
+      {0.0, 5.0},
+      {-0.0, 5.0},
+      {-1.0, 5.0},
+      {-41600.0, 5.0},
+      {std::numeric_limits<double>::denorm_min(), 5.0},
+      {5200.0, 5.0},  // 5 inches itself: below 10, so the bottom mark
+      {10399.0, 5.0},
+      {10399.999, 5.0},
+      {10400.0, 10.0},  // the tie stays
+      {10401.0, 10401.0 / 1040.0},
+      {12345.0, 12345.0 / 1040.0},
+      {20800.0, 20.0},
+      {31200.0, 30.0},
+      {41599.0, 41599.0 / 1040.0},
+      {41600.0, 40.0},  // the tie stays
+      {41600.001, 40.0},
+      {41601.0, 40.0},
+      {1e300, 40.0},
+      {std::numeric_limits<double>::max(), 40.0},
+      {-std::numeric_limits<double>::max(), 5.0},
+      {kInf, 40.0},
+      {-kInf, 5.0},
+      {std::numeric_limits<double>::quiet_NaN(), 5.0},
+      {-std::numeric_limits<double>::quiet_NaN(), 5.0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Show(c.raw, LeftNeedle()), c.inches) << "left, raw " << c.raw;
+    EXPECT_EQ(Show(c.raw, RightNeedle()), c.inches) << "right, raw " << c.raw;
+  }
+}
+
+TEST_F(ManifoldPressure, NeverRestsBetweenTheFiveAndTheTenMark) {
+  double before = 5.0;
+  for (double raw = -2000.0; raw <= 50000.0; raw += 7.25) {
+    const double inches = Show(raw, LeftNeedle());
+    ASSERT_TRUE(inches == 5.0 || (inches >= 10.0 && inches <= 40.0)) << "raw " << raw << " shows " << inches;
+    ASSERT_GE(inches, before) << "raw " << raw;
+    before = inches;
+  }
+}
+
+TEST_F(ManifoldPressure, ReadsOnlyTheVariableItIsHanded) {
+  gauge::TokenVariable variable = {187, 0xAAAAAAAAu, 0x55555555u, 31200.0, {0x12345678u, 0x9ABCDEF0u}};
+  const gauge::TokenVariable before = variable;
+  EXPECT_EQ(RightNeedle()->value_callback(&variable), 30.0);
+  EXPECT_EQ(std::memcmp(&variable, &before, sizeof variable), 0) << "the variable was written";
+}
+
+// Where the calibration points lie on the dial: each on its long mark, in the
+// needle's sweep clockwise round the pivot, about 90 pixels out.
+
+class BoostdialScale : public BoostdialHost {};
+
+TEST_F(BoostdialScale, CalibrationTablesRunClockwiseOnTheirArcs) {
+  // The points themselves are the row's; here, where each lies seen from the pivot.
+  struct Point {
+    double value, direction, distance;
+  };
+  const Point left[] = {{5, 219.4, 94.5},  {10, 235.8, 90.7}, {15, 253.4, 90.8}, {20, 269.4, 91.0},
+                        {25, 283.9, 87.6}, {30, 300.4, 87.0}, {35, 317.8, 86.4}, {40, 333.1, 88.5}};
+  const Point right[] = {{40, 26.0, 91.2},  {35, 40.9, 88.6},  {30, 57.9, 88.5},  {25, 74.2, 88.3},
+                         {20, 88.7, 91.0},  {15, 104.8, 90.0}, {10, 122.6, 89.0}, {5, 139.4, 92.2}};
+  struct Table {
+    const char* name;
+    const ElementNeedle* needle;
+    const Point* points;
+  } tables[] = {{"left", LeftNeedle(), left}, {"right", RightNeedle(), right}};
+  for (const Table& t : tables) {
+    for (int i = 0; i < 8; ++i) {
+      const gauge::CalibrationPoint& p = t.needle->calibration[i];
+      const Point& want = t.points[i];
+      const std::string where = std::string(t.name) + " #" + std::to_string(i + 1);
+      ASSERT_EQ(p.value, want.value) << where;
+      EXPECT_NEAR(gaugehost::Direction(151, 148, p.x, p.y), want.direction, 0.05) << where;
+      EXPECT_NEAR(std::hypot(p.x - 151, p.y - 148), want.distance, 0.05) << where;
+    }
+  }
+}
+
+// The gauge under the host: its calls into the panel services, and where its
+// needles point on the face it draws.
+
 constexpr std::uint32_t kLeft = 152, kRight = 187;
 
 double Gap(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "artwork.h"
+#include "boostdial_art.h"
 
 namespace boostdial_art {
 

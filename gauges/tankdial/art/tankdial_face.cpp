@@ -3,13 +3,37 @@
 #include <cmath>
 
 #include "tankdial_art.h"
-#include "tankdial_layout.h"
+#include "tankdial_scale.h"
 
 namespace tankdial_art {
 
 namespace {
 
 constexpr double kCentre = tankdial::kFaceSize / 2.0;
+
+void SetColour(cairo_t* cr, const Colour& c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
+
+// Bold lettering centred on (cx, cy), with extra space between the letters.
+void Text(cairo_t* cr, const char* text, double cx, double cy, double size, double spacing = 0) {
+  imaging::UseFont(cr, imaging::Face::kSansBold, size);
+  cairo_text_extents_t whole;
+  cairo_text_extents(cr, text, &whole);
+  int letters = 0;
+  for (const char* c = text; *c; ++c) ++letters;
+  // Centred on the ink, letter-spaced runs included.
+  const double ink = whole.width + spacing * (letters - 1);
+  double x = cx - ink / 2 - whole.x_bearing;
+  const double y = cy - (whole.y_bearing + whole.height / 2);
+  char one[2] = {0, 0};
+  for (const char* c = text; *c; ++c) {
+    one[0] = *c;
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, one, &e);
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, one);
+    x += e.x_advance + spacing;
+  }
+}
 
 struct Vec {
   double x, y;

@@ -1,10 +1,10 @@
-#include "fuel_percent.h"
+#include "tankdial_values.h"
 
 #include <cmath>
 
 #include "gauge_frame.h"
 
-using namespace tankdial;
+namespace tankdial {
 
 gauge::TokenVariable main_companion = {.token = kMainCompanionToken};
 gauge::TokenVariable aux_companion = {.token = kAuxCompanionToken};
@@ -29,3 +29,5 @@ double FuelPercent(const gauge::TokenVariable* source, gauge::TokenVariable* com
 
 double GAUGE_CALL MainFuelPercent(gauge::TokenVariable* source) { return FuelPercent(source, &main_companion); }
 double GAUGE_CALL AuxFuelPercent(gauge::TokenVariable* source) { return FuelPercent(source, &aux_companion); }
+
+}  // namespace tankdial

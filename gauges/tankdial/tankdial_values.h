@@ -5,14 +5,16 @@
 #include "gauge_records.h"
 
 namespace tankdial {
+
 constexpr std::uint32_t kMainLevelToken = 297;
 constexpr std::uint32_t kMainCompanionToken = 298;
 constexpr std::uint32_t kAuxLevelToken = 299;
 constexpr std::uint32_t kAuxCompanionToken = 300;
-}  // namespace tankdial
 
 extern gauge::TokenVariable main_companion;
 extern gauge::TokenVariable aux_companion;
 
 double GAUGE_CALL MainFuelPercent(gauge::TokenVariable* source);
 double GAUGE_CALL AuxFuelPercent(gauge::TokenVariable* source);
+
+}  // namespace tankdial
