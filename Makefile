@@ -68,20 +68,20 @@ fuzz: bootstrap
 	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DPAXTRIM_FUZZ=ON >/dev/null
 	@cmake --build $(BUILD)/fuzz -j $(JOBS) --target ini_fuzzer
 	@mkdir -p $(BUILD)/fuzz/corpus
-	cd $(BUILD)/fuzz && ./weight_tool/ini_fuzzer -max_total_time=$(FUZZ_SECONDS) -jobs=$(JOBS) -workers=$(JOBS) \
-	  -artifact_prefix=./ corpus $(CURDIR)/weight_tool/fuzz/corpus
+	cd $(BUILD)/fuzz && ./weight_tool/ini/ini_fuzzer -max_total_time=$(FUZZ_SECONDS) -jobs=$(JOBS) -workers=$(JOBS) \
+	  -artifact_prefix=./ corpus $(CURDIR)/weight_tool/ini/fuzz/corpus
 	@echo "Fuzzed for $(FUZZ_SECONDS) s; new inputs in $(BUILD)/fuzz/corpus, any crash in $(BUILD)/fuzz/crash-*"
 
 # Generated Aircraft.cfg files read and saved by us and read by the platform's reader under Wine.
 fuzz-platform: windows wineprefix
-	PAXTRIM_PLATFORM_FUZZ_SECONDS=$(FUZZ_SECONDS) wine $(WINDOWS)/weight_tool/platform_reader_test.exe \
+	PAXTRIM_PLATFORM_FUZZ_SECONDS=$(FUZZ_SECONDS) wine $(WINDOWS)/weight_tool/aircraft_file/platform_reader_test.exe \
 	  --gtest_filter=PlatformReader.Fuzz*
 
 
 bench: bootstrap
 	@cmake -S . -B $(BUILD)/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPAXTRIM_SANITIZE=OFF >/dev/null
-	@cmake --build $(BUILD)/bench -j $(JOBS) --target aircraft_config_bench gaugehost_bench
-	$(BUILD)/bench/weight_tool/aircraft_config_bench
+	@cmake --build $(BUILD)/bench -j $(JOBS) --target aircraft_file_bench gaugehost_bench
+	$(BUILD)/bench/weight_tool/aircraft_file/aircraft_file_bench
 	$(BUILD)/bench/gauges/host/gaugehost_bench
 
 # Redraws all committed artwork (weight tool pictures, gauge bitmaps); commit the result.

@@ -4,7 +4,7 @@
 
 #include "form_texts.h"
 #include "system_library.h"
-#include "wide_text.h"
+#include "window_text.h"
 
 namespace paxtrim::window {
 namespace {

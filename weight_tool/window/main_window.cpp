@@ -3,7 +3,7 @@
 #include "main_window_parts.h"
 #include "program_title.h"
 #include "resource_ids.h"
-#include "wide_text.h"
+#include "window_text.h"
 
 namespace paxtrim::window {
 namespace {
@@ -79,7 +79,7 @@ bool OnCreate(HWND hwnd, const CREATESTRUCTW& create) {
   CreateControls(*window);
   window->desktop.emplace(hwnd, ProgramTitle(ModulePathUtf8()));
   // The form takes the working directory now, at window creation.
-  window->form.emplace(Controls(*window), *window->desktop);
+  window->form.emplace(Controls(*window), *window->desktop, window->file);
   // Focus marks hidden until the keyboard is used, unless the user wants them always.
   BOOL cuesAlways = FALSE;
   SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &cuesAlways, 0);
@@ -308,8 +308,8 @@ bool IsKeyboardNavigation(const MSG& message) {
   }
 }
 
-int RunMainWindow(HINSTANCE instance, int showCommand, const ConfigClaim& claim) {
-  MainWindow window;
+int RunMainWindow(HINSTANCE instance, int showCommand, const ConfigClaim& claim, const AircraftFile& file) {
+  MainWindow window(file);
   window.instance = instance;
   window.dpi = SystemDpi();
   window.frameMargin = FrameMargin(window.dpi);

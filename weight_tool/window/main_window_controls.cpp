@@ -2,7 +2,7 @@
 #include "main_window_parts.h"
 #include "subclass.h"
 #include "text_label.h"
-#include "wide_text.h"
+#include "window_text.h"
 
 namespace paxtrim::window {
 namespace {

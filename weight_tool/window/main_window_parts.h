@@ -27,6 +27,8 @@ struct Pictures {
 };
 
 struct MainWindow {
+  explicit MainWindow(const AircraftFile& file) : file(file) {}
+  const AircraftFile& file;
   HINSTANCE instance = nullptr;
   HWND hwnd = nullptr;
   int dpi = layout::kLayoutDpi;

@@ -2,7 +2,7 @@
 
 #include "accessible_control.h"
 #include "buffered_paint.h"
-#include "wide_text.h"
+#include "window_text.h"
 
 namespace paxtrim::window {
 namespace {

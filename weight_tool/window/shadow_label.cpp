@@ -4,7 +4,7 @@
 
 #include "buffered_paint.h"
 #include "text_label.h"
-#include "wide_text.h"
+#include "window_text.h"
 
 namespace paxtrim::window {
 namespace {

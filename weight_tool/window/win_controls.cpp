@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "wide_text.h"
+#include "window_text.h"
 
 namespace paxtrim::window {
 

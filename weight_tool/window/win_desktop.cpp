@@ -1,6 +1,6 @@
 #include "win_desktop.h"
 
-#include "wide_text.h"
+#include "window_text.h"
 
 namespace paxtrim::window {
 
@@ -10,18 +10,20 @@ UtcTimeOfDay WinDesktop::UtcTime() {
   return {now.wHour, now.wMinute, now.wSecond, now.wMilliseconds};
 }
 
-// UTF-8, so that a folder name outside the ANSI code page comes through whole.
-std::string WinDesktop::WorkingDirectory() {
+std::string WorkingDirectory() {
   std::wstring directory(GetCurrentDirectoryW(0, nullptr), L'\0');
   directory.resize(GetCurrentDirectoryW(static_cast<DWORD>(directory.size()), directory.data()));
   return Utf8FromWide(directory);
 }
 
-std::string WinDesktop::ProgramDirectory() {
+std::string ProgramDirectory() {
   const std::string path = ModulePathUtf8();
   const std::size_t slash = path.find_last_of('\\');
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
+
+std::string WinDesktop::WorkingDirectory() { return window::WorkingDirectory(); }
+std::string WinDesktop::ProgramDirectory() { return window::ProgramDirectory(); }
 
 void WinDesktop::ShowFinishMessage(const std::string& text) {
   MessageBoxUtf8(window_, text, title_, MB_OK);

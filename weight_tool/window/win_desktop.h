@@ -9,6 +9,11 @@
 
 namespace paxtrim::window {
 
+// UTF-8, so that a folder name outside the ANSI code page comes through whole.
+std::string WorkingDirectory();
+// The folder of the program's file; empty where there is none.
+std::string ProgramDirectory();
+
 class WinDesktop : public Desktop {
  public:
   // title: the caption of the message boxes.

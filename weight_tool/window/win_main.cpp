@@ -1,7 +1,7 @@
 #include <windows.h>
 #include <imm.h>
 
-#include "aircraft_config.h"
+#include "aircraft_file.h"
 #include "main_window.h"
 #include "single_window.h"
 #include "system_library.h"
@@ -16,12 +16,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   ImmDisableIME(static_cast<DWORD>(-1));
   // No InitCommonControlsEx: the manifest's Common Controls 6 library loads with the first
   // standard control; importing it would load it, and the display driver with it, before WinMain.
-  // The file the window will use, found as the window finds it.
-  paxtrim::window::WinDesktop here(nullptr, "");
-  const paxtrim::window::ConfigClaim claim(paxtrim::FindConfigPath(here.WorkingDirectory(), here.ProgramDirectory()));
+  // The one decision of which Aircraft.cfg this run uses, for the claim and the window alike.
+  const paxtrim::AircraftFile file(paxtrim::window::WorkingDirectory(), paxtrim::window::ProgramDirectory());
+  const paxtrim::window::ConfigClaim claim(file.Path());
   if (!claim.Held()) return claim.BringOtherWindowForward() ? 0 : 1;
   paxtrim::window::RegisterSeatToggleClass(instance);
   paxtrim::window::RegisterShadowLabelClass(instance);
   paxtrim::window::RegisterMainWindowClass(instance);
-  return paxtrim::window::RunMainWindow(instance, showCommand, claim);
+  return paxtrim::window::RunMainWindow(instance, showCommand, claim, file);
 }

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "aircraft_config.h"
+#include "aircraft_file.h"
+#include "station_table.h"
 #include "form_texts.h"
 #include "test_folder.h"
 #include "wide_text.h"
@@ -316,7 +317,7 @@ TEST(Saves, TwoAtOnceLeaveOneWholeSaveAndOnlyItSaysFinished) {
     alone[0] = ReadFile(ConfigIn(folder));
     const std::string other = FreshFolder("alone_1");
     WriteFile(ConfigIn(other), original);
-    SaveStationWeights(ConfigIn(other), others, tails);
+    ASSERT_EQ(AircraftFile(ConfigIn(other)).Save(others, tails), AircraftFile::Status::kDone);
     alone[1] = ReadFile(ConfigIn(other));
   }
   ASSERT_NE(alone[0], alone[1]);
@@ -333,12 +334,10 @@ TEST(Saves, TwoAtOnceLeaveOneWholeSaveAndOnlyItSaysFinished) {
     const WPARAM click = MAKEWPARAM(IDC_BUTTON2, BN_CLICKED);
     PostMessageA(window.Window(), WM_COMMAND, click, reinterpret_cast<LPARAM>(window.Control(IDC_BUTTON2)));
     Sleep(static_cast<DWORD>(trial % 8));  // the other up to a few milliseconds later
-    bool finished[2] = {false, true};
-    try {
-      SaveStationWeights(ConfigIn(folder), others, tails);
-    } catch (const ConfigWriteError& e) {
-      finished[1] = false;
-      EXPECT_EQ(std::string(e.what()), "Unable to write to " + ConfigIn(folder));
+    const AircraftFile::Status other = AircraftFile(ConfigIn(folder)).Save(others, tails);
+    bool finished[2] = {false, other == AircraftFile::Status::kDone};
+    if (!finished[1]) {
+      EXPECT_EQ(other, AircraftFile::Status::kRefused);
     }
     ASSERT_TRUE(WaitFor([&] { return window.MessageBox(); }, 20000));
     const std::string text = ReadMessageBox(window.MessageBox()).text;

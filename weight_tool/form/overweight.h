@@ -6,13 +6,9 @@
 #include <optional>
 #include <string>
 
-namespace paxtrim {
+#include "aircraft_file.h"
 
-// Pounds; either is missing where the file does not give it as a number.
-struct AircraftLimits {
-  std::optional<double> emptyWeight;
-  std::optional<double> maxGrossWeight;
-};
+namespace paxtrim {
 
 // The question to ask before saving, or nothing where the file lacks a figure or the aircraft is
 // within its maximum.

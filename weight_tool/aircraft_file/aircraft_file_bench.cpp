@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "aircraft_config.h"
+#include "aircraft_file.h"
 
 namespace {
 
@@ -53,8 +53,8 @@ struct BenchFolder {
         << AircraftConfig(static_cast<std::size_t>(state.range(0)), static_cast<Shape>(state.range(1)));
     path = paxtrim::ConfigPath(dir.string());
     paxtrim::StationTails tails;
-    paxtrim::InitStationTable(tails);
-    paxtrim::SaveStationWeights(path, {}, tails);  // as after the tool's first save
+    for (int i = 0; i < paxtrim::kStationCount; ++i) tails[i] = paxtrim::kStationTails[i];
+    paxtrim::AircraftFile(path).Save({}, tails);  // as after the tool's first save
   }
   ~BenchFolder() { fs::remove_all(dir); }
   fs::path dir;
@@ -68,18 +68,18 @@ void Describe(benchmark::State& state, const BenchFolder& folder) {
 
 void Load(benchmark::State& state) {
   BenchFolder folder(state);
-  for (auto _ : state) benchmark::DoNotOptimize(paxtrim::LoadStationWeights(folder.path));
+  for (auto _ : state) benchmark::DoNotOptimize(paxtrim::AircraftFile(folder.path).Load());
   Describe(state, folder);
 }
 
 void Save(benchmark::State& state) {
   BenchFolder folder(state);
   paxtrim::StationTails tails;
-  paxtrim::InitStationTable(tails);
+  for (int i = 0; i < paxtrim::kStationCount; ++i) tails[i] = paxtrim::kStationTails[i];
   paxtrim::StationWeights weights{};
   for (auto _ : state) {
     weights[0] = weights[0] == 170 ? 185 : 170;
-    paxtrim::SaveStationWeights(folder.path, weights, tails);
+    paxtrim::AircraftFile(folder.path).Save(weights, tails);
   }
   Describe(state, folder);
 }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "config_file.h"
+#include "aircraft_file.h"
 #include "form_controls.h"
 #include "overweight.h"
 #include "station_table.h"
@@ -12,9 +12,8 @@ namespace paxtrim {
 
 class TMainForm {
  public:
-  // Finds Aircraft.cfg now, in the working directory or beside the program; every load and save
-  // of the run uses that one.
-  TMainForm(const FormControls& controls, Desktop& desktop);
+  // Every load and save of the run uses the one file.
+  TMainForm(const FormControls& controls, Desktop& desktop, AircraftFile file);
 
   // Call on every activation of the window; FormActivate runs on the first only.
   void WindowActivated();
@@ -50,19 +49,19 @@ class TMainForm {
   std::int32_t RandomSeatWeight();
 
   const StationWeights& Weights() const { return weights_; }
-  const std::string& ConfigPath() const { return configPath_; }
+  const std::string& ConfigPath() const { return file_.Path(); }
 
  private:
   void SeatClick(int seat);
   void BaggageChange(int baggage);
   void ReportUnusableConfig();
+  // What the user is told of a file the tool cannot use, at start or at a save; no full stop.
+  std::string Problem(AircraftFile::Status status, bool atStart) const;
 
   FormControls controls_;
   Desktop& desktop_;
-  std::string workingConfigPath_;
-  std::string besideProgramPath_;  // empty where the program's folder is not known
-  std::string configPath_;
-  ConfigFileContents::Status loaded_ = ConfigFileContents::Status::kMissing;
+  const AircraftFile file_;
+  AircraftFile::Status loaded_ = AircraftFile::Status::kMissing;
   AircraftLimits limits_;
   StationTails tails_;
   StationWeights weights_{};

@@ -11,7 +11,6 @@
 #include <thread>
 
 #include "config_file.h"
-#include "config_file_probe.h"
 
 namespace paxtrim {
 namespace {
@@ -148,8 +147,20 @@ bool ReadWhole(int fd, std::string& bytes) {
 
 }  // namespace
 
-ConfigFileContents ReadConfigFile(const std::string& windowsPath) {
-  const std::string path = NativePath(windowsPath);
+struct ConfigFile::Place {
+  std::string path;  // the host's form: a backslash separates too
+};
+
+ConfigFile::ConfigFile(const std::string& path) : path_(path), place_(std::make_unique<Place>(Place{NativePath(path)})) {}
+
+ConfigFile::~ConfigFile() = default;
+
+// Saves here meet each other at the save file's lock alone.
+ConfigFile::Lock::Lock(const ConfigFile&) : held_(true) {}
+ConfigFile::Lock::~Lock() = default;
+
+ConfigFileContents ConfigFile::Read() const {
+  const std::string& path = place_->path;
   ConfigFileContents contents;
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
@@ -182,9 +193,8 @@ ConfigFileContents ReadConfigFile(const std::string& windowsPath) {
   return contents;
 }
 
-bool ReplaceConfigFile(const std::string& windowsPath, const std::vector<std::string_view>& pieces,
-                       std::string_view) {
-  std::string target = NativePath(windowsPath);
+bool ConfigFile::Replace(const std::vector<std::string_view>& pieces, std::string_view) const {
+  std::string target = place_->path;
   if (!FollowLinks(target)) return false;
 
   struct stat st;
@@ -218,19 +228,19 @@ bool ReplaceConfigFile(const std::string& windowsPath, const std::vector<std::st
   return true;
 }
 
-std::string StrandedSaveFile(const std::string& windowsPath) {
-  std::string target = NativePath(windowsPath);
+std::string ConfigFile::StrandedSaveFile() const {
+  std::string target = place_->path;
   struct stat st;
   if (!FollowLinks(target) || lstat(target.c_str(), &st) == 0 || errno != ENOENT ||
       lstat((target + kSaveFileSuffix).c_str(), &st) != 0)
     return {};
-  return windowsPath + kSaveFileSuffix;
+  return path_ + kSaveFileSuffix;
 }
 
 // Only a whole save, plainly the one beside the missing file, takes its place; a link never takes
 // an existing name.
-void RecoverConfigFile(const std::string& windowsPath, WholeSaveCheck isWhole) {
-  std::string target = NativePath(windowsPath);
+void ConfigFile::Recover(WholeSaveCheck isWhole) const {
+  std::string target = place_->path;
   struct stat st;
   if (!FollowLinks(target) || lstat(target.c_str(), &st) == 0 || errno != ENOENT) return;
   const std::string save = target + kSaveFileSuffix;
@@ -244,14 +254,24 @@ void RecoverConfigFile(const std::string& windowsPath, WholeSaveCheck isWhole) {
   close(fd);
 }
 
-bool ConfigFileExists(const std::string& path) {
+// Folders by their real paths: the names themselves may not be there yet.
+bool ConfigFile::SameNameAs(const ConfigFile& other) const {
+  const auto real = [](const std::string& path) {
+    char resolved[PATH_MAX];
+    const std::string folder = DirectoryOf(path);
+    return (realpath(folder.c_str(), resolved) ? std::string(resolved) : folder) + path.substr(path.rfind('/'));
+  };
+  return real(place_->path) == real(other.place_->path);
+}
+
+bool ConfigFile::Exists() const {
   struct stat st;
-  return lstat(NativePath(path).c_str(), &st) == 0;
+  return lstat(place_->path.c_str(), &st) == 0;
 }
 
 // No program here can keep another from reading a file.
-bool ConfigFileHeldByAnother(const std::string&) { return false; }
+bool ConfigFile::HeldByAnother() const { return false; }
 
-void PauseBeforeRetry() { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }
+void ConfigFile::PauseBeforeRetry() { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }
 
 }  // namespace paxtrim

@@ -1,4 +1,4 @@
-#include "aircraft_config.h"
+#include "aircraft_file.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "config_file_probe.h"
+#include "config_file.h"
 #include "test_folder.h"
 
 #ifdef _WIN32
@@ -24,6 +24,12 @@
 #endif
 
 namespace paxtrim {
+
+std::ostream& operator<<(std::ostream& out, AircraftFile::Status status) {
+  constexpr const char* kNames[] = {"done", "missing", "unreadable", "not editable", "refused", "stranded save file"};
+  return out << kNames[static_cast<int>(status)];
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -35,7 +41,7 @@ const char kOriginal[] =
 
 StationTails Tails() {
   StationTails tails;
-  InitStationTable(tails);
+  for (int i = 0; i < kStationCount; ++i) tails[i] = kStationTails[i];
   return tails;
 }
 
@@ -52,16 +58,24 @@ void MakeReadOnly(const fs::path& p) {
                   fs::perm_options::remove);
 }
 
+using Status = AircraftFile::Status;
+
+AircraftFile::Status Save(const std::string& path, const StationWeights& weights, const StationTails& tails) {
+  return AircraftFile(path).Save(weights, tails);
+}
+
+StationWeights LoadStationWeights(const std::string& path) { return AircraftFile(path).Load().weights; }
+
 TEST(ConfigPath, AppendsTheFileNameWithABackslash) {
   EXPECT_EQ(ConfigPath("C:\\Sim\\Halvard"), "C:\\Sim\\Halvard\\Aircraft.cfg");
   EXPECT_EQ(ConfigPath("D:\\"), "D:\\\\Aircraft.cfg");
 }
 
-TEST(SaveStationWeights, AddsBothSectionsToAnEmptyFile) {
+TEST(SaveAircraftFile, AddsBothSectionsToAnEmptyFile) {
   TestFolder folder;
   folder.Write("");
   const std::string path = ConfigPath(folder.Dir());
-  SaveStationWeights(path, SomeWeights(), Tails());
+  EXPECT_EQ(Save(path, SomeWeights(), Tails()), Status::kDone);
   const std::string text = folder.Read();
   EXPECT_EQ(text.rfind("[weight_and_balance]\r\nstation_load.0=\"170,   6.15, -1.14, -0.16, Pilot\"\r\n", 0), 0u);
   EXPECT_NE(text.find("\r\nstation_load.13=\"400, -14.60,   0.0, -0.81, Baggage area rear\"\r\n"), std::string::npos);
@@ -71,26 +85,26 @@ TEST(SaveStationWeights, AddsBothSectionsToAnEmptyFile) {
   EXPECT_EQ(folder.EntryCount(), 1);
 }
 
-TEST(SaveStationWeights, NeverCreatesAMissingFile) {
+TEST(SaveAircraftFile, NeverCreatesAMissingFile) {
   TestFolder folder;
-  EXPECT_THROW(SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails()), ConfigMissingError);
+  EXPECT_EQ(Save(ConfigPath(folder.Dir()), SomeWeights(), Tails()), Status::kMissing);
   EXPECT_EQ(folder.EntryCount(), 0);
 }
 
-TEST(FindConfigPath, TheWorkingFoldersFileElseTheOneBesideTheProgram) {
+TEST(AircraftFileStart, TheWorkingFoldersFileElseTheOneBesideTheProgram) {
   TestFolder working, program;
-  EXPECT_EQ(FindConfigPath(working.Dir(), program.Dir()), ConfigPath(working.Dir()));
-  EXPECT_EQ(FindConfigPath(working.Dir(), ""), ConfigPath(working.Dir()));
+  EXPECT_EQ(AircraftFile(working.Dir(), program.Dir()).Path(), ConfigPath(working.Dir()));
+  EXPECT_EQ(AircraftFile(working.Dir(), "").Path(), ConfigPath(working.Dir()));
   program.Write("");
-  EXPECT_EQ(FindConfigPath(working.Dir(), program.Dir()), ConfigPath(program.Dir()));
+  EXPECT_EQ(AircraftFile(working.Dir(), program.Dir()).Path(), ConfigPath(program.Dir()));
   working.Write("");
-  EXPECT_EQ(FindConfigPath(working.Dir(), program.Dir()), ConfigPath(working.Dir()));
+  EXPECT_EQ(AircraftFile(working.Dir(), program.Dir()).Path(), ConfigPath(working.Dir()));
 }
 
-TEST(SaveStationWeights, ReplacesTheStationsAndKeepsEverythingElse) {
+TEST(SaveAircraftFile, ReplacesTheStationsAndKeepsEverythingElse) {
   TestFolder folder;
   folder.Write(kOriginal);
-  SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails());
+  EXPECT_EQ(Save(ConfigPath(folder.Dir()), SomeWeights(), Tails()), Status::kDone);
   const std::string text = folder.Read();
   EXPECT_EQ(text.rfind(
                 "// sample\r\n[weight_and_balance]\r\nmax_gross_weight = 9850\r\n"
@@ -108,14 +122,14 @@ struct FailureCase {
   const char* name;
   void (*arrange)(const TestFolder&);
   const char* subfolder;  // where the tool runs, inside the test folder
-  const char* error = "Unable to write to ";  // then the path
+  Status status = Status::kRefused;
 };
 
 const FailureCase kFailures[] = {
     {"read-only file", [](const TestFolder& f) { f.Write(kOriginal), MakeReadOnly(f.File()); }, ""},
-    {"missing folder", [](const TestFolder&) {}, "gone", "Unable to find "},
-    {"directory in the way", [](const TestFolder& f) { fs::create_directory(f.File()); }, ""},
-    {"UTF-16 of odd length", [](const TestFolder& f) { f.Write("\xFF\xFE[\0S\0]\0\n"s); }, ""},
+    {"missing folder", [](const TestFolder&) {}, "gone", Status::kMissing},
+    {"directory in the way", [](const TestFolder& f) { fs::create_directory(f.File()); }, "", Status::kUnreadable},
+    {"UTF-16 of odd length", [](const TestFolder& f) { f.Write("\xFF\xFE[\0S\0]\0\n"s); }, "", Status::kNotEditable},
     {"read-only file through a link",
      [](const TestFolder& f) {
        f.Write(kOriginal, "real.cfg"), MakeReadOnly(f.File("real.cfg"));
@@ -124,7 +138,7 @@ const FailureCase kFailures[] = {
      ""},
 };
 
-TEST(SaveStationWeights, FailsWholeAndLeavesTheFolderAsItWas) {
+TEST(SaveAircraftFile, FailsWholeAndLeavesTheFolderAsItWas) {
   for (const FailureCase& c : kFailures) {
     TestFolder folder;
     c.arrange(folder);
@@ -133,12 +147,7 @@ TEST(SaveStationWeights, FailsWholeAndLeavesTheFolderAsItWas) {
     const int entries = folder.EntryCount();
     const std::string dir = *c.subfolder ? (folder.Path() / c.subfolder).string() : folder.Dir();
     const std::string path = ConfigPath(dir);
-    try {
-      SaveStationWeights(path, SomeWeights(), Tails());
-      ADD_FAILURE() << c.name << ": saved";
-    } catch (const std::runtime_error& e) {
-      EXPECT_EQ(std::string(e.what()), c.error + path) << c.name;
-    }
+    EXPECT_EQ(Save(path, SomeWeights(), Tails()), c.status) << c.name;
     EXPECT_EQ(folder.EntryCount(), entries) << c.name;
     if (hadFile) {
       EXPECT_EQ(folder.Read(), before) << c.name;
@@ -146,17 +155,17 @@ TEST(SaveStationWeights, FailsWholeAndLeavesTheFolderAsItWas) {
   }
 }
 
-TEST(SaveStationWeights, WritesAgainOnceTheFileIsWritable) {
+TEST(SaveAircraftFile, WritesAgainOnceTheFileIsWritable) {
   TestFolder folder;
   folder.Write(kOriginal);
   MakeReadOnly(folder.File());
-  EXPECT_THROW(SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails()), ConfigWriteError);
+  EXPECT_EQ(Save(ConfigPath(folder.Dir()), SomeWeights(), Tails()), Status::kRefused);
   fs::permissions(folder.File(), fs::perms::owner_write, fs::perm_options::add);
-  SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails());
+  EXPECT_EQ(Save(ConfigPath(folder.Dir()), SomeWeights(), Tails()), Status::kDone);
   EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())), SomeWeights());
 }
 
-TEST(LoadStationWeights, ReadsZeroWhereNothingIsStoredAndCreatesNothing) {
+TEST(LoadAircraftFile, ReadsZeroWhereNothingIsStoredAndCreatesNothing) {
   TestFolder folder;
   EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())), StationWeights{});
   EXPECT_EQ(folder.EntryCount(), 0);
@@ -164,7 +173,7 @@ TEST(LoadStationWeights, ReadsZeroWhereNothingIsStoredAndCreatesNothing) {
   EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())), StationWeights{});
 }
 
-TEST(LoadStationWeights, ReadsTheToolSection) {
+TEST(LoadAircraftFile, ReadsTheToolSection) {
   TestFolder folder;
   folder.Write("[orvex weight tool]\nPWEIGHT1=170\npweight2=abc\npweight3=0x1A\npweight16 = \"-5\"\n");
   StationWeights expected{};
@@ -174,7 +183,7 @@ TEST(LoadStationWeights, ReadsTheToolSection) {
   EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())), expected);
 }
 
-TEST(SaveStationWeights, KeepsEveryByteOfHugeAndUtf16Files) {
+TEST(SaveAircraftFile, KeepsEveryByteOfHugeAndUtf16Files) {
   // Livery sections over more than two of the 16 MiB pieces a file is read and written in.
   const std::string livery = "[fltsim.x]\r\ntitle = Halvard H-4 livery\r\nsim = Halvard_H4\r\n\r\n";
   const std::string tool = "[ORVEX Weight Tool]\r\npweight1=170\r\n";
@@ -195,7 +204,7 @@ TEST(SaveStationWeights, KeepsEveryByteOfHugeAndUtf16Files) {
     folder.Write(original);
     const std::string path = ConfigPath(folder.Dir());
     EXPECT_EQ(LoadStationWeights(path)[0], 170);
-    SaveStationWeights(path, SomeWeights(), Tails());
+    EXPECT_EQ(Save(path, SomeWeights(), Tails()), Status::kDone);
     const std::string saved = folder.Read();
     EXPECT_EQ(saved.compare(0, original.size(), original), 0);
     EXPECT_EQ(LoadStationWeights(path), SomeWeights());
@@ -206,7 +215,7 @@ TEST(SaveStationWeights, KeepsEveryByteOfHugeAndUtf16Files) {
   }
 }
 
-TEST(SaveStationWeights, WritesThroughASymbolicLinkAndKeepsIt) {
+TEST(SaveAircraftFile, WritesThroughASymbolicLinkAndKeepsIt) {
   for (const bool targetExists : {true, false}) {
     TestFolder folder;
     fs::create_directory(folder.Path() / "real");
@@ -216,15 +225,15 @@ TEST(SaveStationWeights, WritesThroughASymbolicLinkAndKeepsIt) {
     // The save edits an existing file only; Wine shows no link that leads nowhere.
     if (!targetExists) {
 #ifdef _WIN32
-      EXPECT_FALSE(ConfigFileExists(ConfigPath(folder.Dir())));
-      EXPECT_THROW(SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails()), ConfigMissingError);
+      EXPECT_FALSE(AircraftFile(ConfigPath(folder.Dir())).Exists());
+      EXPECT_EQ(Save(ConfigPath(folder.Dir()), SomeWeights(), Tails()), Status::kMissing);
 #else
-      EXPECT_THROW(SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails()), ConfigWriteError);
+      EXPECT_EQ(Save(ConfigPath(folder.Dir()), SomeWeights(), Tails()), Status::kUnreadable);
 #endif
       EXPECT_FALSE(fs::exists(folder.File("real/Aircraft.cfg")));
       continue;
     }
-    SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails());
+    EXPECT_EQ(Save(ConfigPath(folder.Dir()), SomeWeights(), Tails()), Status::kDone);
     const std::string real = folder.Read("real/Aircraft.cfg");
     EXPECT_EQ(real.rfind("// sample\r\n", 0), 0u);
     EXPECT_EQ(LoadStationWeights(ConfigPath((folder.Path() / "real").string())), SomeWeights());
@@ -236,7 +245,7 @@ TEST(SaveStationWeights, WritesThroughASymbolicLinkAndKeepsIt) {
   }
 }
 
-TEST(SaveStationWeights, WorksInAFolderNamedOutsideTheAnsiCodePage) {
+TEST(SaveAircraftFile, WorksInAFolderNamedOutsideTheAnsiCodePage) {
   TestFolder folder;
   const std::string name = "uni-\xE9\xA3\x9B\xE8\xA1\x8C\xE6\xA9\x9F";  // UTF-8
   const fs::path sub = folder.Path() / fs::u8path(name);
@@ -244,34 +253,29 @@ TEST(SaveStationWeights, WorksInAFolderNamedOutsideTheAnsiCodePage) {
   std::ofstream(sub / "Aircraft.cfg", std::ios::binary) << "[ORVEX Weight Tool]\r\npweight1=170\r\n";
   const std::string path = ConfigPath(folder.Dir() + "\\" + name);
   EXPECT_EQ(LoadStationWeights(path)[0], 170);
-  SaveStationWeights(path, SomeWeights(), Tails());
+  EXPECT_EQ(Save(path, SomeWeights(), Tails()), Status::kDone);
   EXPECT_EQ(LoadStationWeights(path), SomeWeights());
   MakeReadOnly(sub / "Aircraft.cfg");
-  try {
-    SaveStationWeights(path, StationWeights{}, Tails());
-    ADD_FAILURE() << "saved";
-  } catch (const ConfigWriteError& e) {
-    EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
-  }
+  EXPECT_EQ(Save(path, StationWeights{}, Tails()), Status::kRefused);
 }
 
-TEST(SaveStationWeights, AFileThatIsNoFileReadsAsEmptyAndIsNotSaved) {
+TEST(SaveAircraftFile, AFileThatIsNoFileReadsAsEmptyAndIsNotSaved) {
   TestFolder folder;
   ASSERT_TRUE(MakeSymbolicLink("/dev/zero", folder.File()));
   const std::string path = ConfigPath(folder.Dir());
   EXPECT_EQ(LoadStationWeights(path), StationWeights{});
 #ifdef _WIN32
   // Wine shows no file where a link leads to a device.
-  EXPECT_THROW(SaveStationWeights(path, SomeWeights(), Tails()), ConfigMissingError);
+  EXPECT_EQ(Save(path, SomeWeights(), Tails()), Status::kMissing);
 #else
-  EXPECT_THROW(SaveStationWeights(path, SomeWeights(), Tails()), ConfigWriteError);
+  EXPECT_EQ(Save(path, SomeWeights(), Tails()), Status::kUnreadable);
 #endif
   EXPECT_EQ(folder.EntryCount(), 1);
 }
 
 #ifdef _WIN32
 // Far more than this 32-bit program can hold; sparse, so it costs no disk.
-TEST(SaveStationWeights, AFileTooBigForMemoryReadsAsEmptyAndIsNotSaved) {
+TEST(SaveAircraftFile, AFileTooBigForMemoryReadsAsEmptyAndIsNotSaved) {
   TestFolder folder;
   HANDLE h = CreateFileW(folder.File().wstring().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
   ASSERT_NE(h, INVALID_HANDLE_VALUE);
@@ -282,12 +286,7 @@ TEST(SaveStationWeights, AFileTooBigForMemoryReadsAsEmptyAndIsNotSaved) {
   ASSERT_TRUE(sized);
   const std::string path = ConfigPath(folder.Dir());
   EXPECT_EQ(LoadStationWeights(path), StationWeights{});
-  try {
-    SaveStationWeights(path, SomeWeights(), Tails());
-    ADD_FAILURE() << "saved";
-  } catch (const ConfigWriteError& e) {
-    EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
-  }
+  EXPECT_EQ(Save(path, SomeWeights(), Tails()), Status::kUnreadable);
   EXPECT_EQ(fs::file_size(folder.File()), 3ull << 30);
   EXPECT_EQ(folder.EntryCount(), 1);
 }
@@ -306,7 +305,7 @@ std::wstring SecurityText(const std::wstring& file) {
   return out;
 }
 
-TEST(SaveStationWeights, KeepsTheFilesAttributesAndSecurity) {
+TEST(SaveAircraftFile, KeepsTheFilesAttributesAndSecurity) {
   // One list that lets everyone read and one that does not: whatever a new file would get by
   // default, one of the two differs from it.
   for (const wchar_t* list : {L"D:P(A;;FA;;;BA)(A;;FR;;;WD)", L"D:P(A;;FA;;;BA)"}) {
@@ -321,20 +320,20 @@ TEST(SaveStationWeights, KeepsTheFilesAttributesAndSecurity) {
     const std::wstring security = SecurityText(file);
     ASSERT_NE(security, L"?");
     ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
-    SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails());
+    EXPECT_EQ(Save(ConfigPath(folder.Dir()), SomeWeights(), Tails()), Status::kDone);
     EXPECT_TRUE(GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_HIDDEN);
     EXPECT_EQ(SecurityText(file), security);
     EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())), SomeWeights());
   }
 }
 
-TEST(SaveStationWeights, FailsOnAFileAnotherProgramHoldsLocked) {
+TEST(SaveAircraftFile, FailsOnAFileAnotherProgramHoldsLocked) {
   TestFolder folder;
   folder.Write(kOriginal);
   HANDLE lock = CreateFileA(folder.File().string().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(lock, INVALID_HANDLE_VALUE);
   EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())), StationWeights{});
-  EXPECT_THROW(SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails()), ConfigWriteError);
+  EXPECT_EQ(Save(ConfigPath(folder.Dir()), SomeWeights(), Tails()), Status::kUnreadable);
   CloseHandle(lock);
   EXPECT_EQ(folder.Read(), kOriginal);
   EXPECT_EQ(folder.EntryCount(), 1);
@@ -342,7 +341,7 @@ TEST(SaveStationWeights, FailsOnAFileAnotherProgramHoldsLocked) {
 
 // A save of another program holds the file for a moment; the start waits it out, and tells the
 // user of one held for good.
-TEST(ReadStationWeights, WaitsForAFileAnotherProgramHoldsForAMoment) {
+TEST(LoadAircraftFile, WaitsForAFileAnotherProgramHoldsForAMoment) {
   const struct {
     const char* how;
     bool byteLock;
@@ -366,27 +365,28 @@ TEST(ReadStationWeights, WaitsForAFileAnotherProgramHoldsForAMoment) {
         CloseHandle(held);
       });
     }
-    const StationWeightsRead read = ReadStationWeights(ConfigPath(folder.Dir()));
+    const AircraftFile::Loaded read = AircraftFile(ConfigPath(folder.Dir())).Load();
     if (release.joinable()) {
       release.join();
     } else {
       CloseHandle(held);
     }
-    EXPECT_EQ(read.status, c.released ? ConfigFileContents::Status::kRead : ConfigFileContents::Status::kUnreadable)
+    EXPECT_EQ(read.status, c.released ? Status::kDone : Status::kUnreadable)
         << c.how;
     EXPECT_EQ(read.weights[0], c.released ? 170 : 0) << c.how;
   }
 }
 
 // Another program reading the file, sharing no more than the listed access with others.
-TEST(SaveStationWeights, RefusesAFileAnotherProgramHoldsOpenAndLeavesNothingBeside) {
+TEST(SaveAircraftFile, RefusesAFileAnotherProgramHoldsOpenAndLeavesNothingBeside) {
   for (const DWORD share : {DWORD{0}, DWORD{FILE_SHARE_READ}, DWORD{FILE_SHARE_READ | FILE_SHARE_WRITE}}) {
     SCOPED_TRACE(testing::Message() << "share " << share);
     TestFolder folder;
     folder.Write(kOriginal);
     HANDLE reader = CreateFileW(folder.File().wstring().c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(reader, INVALID_HANDLE_VALUE);
-    EXPECT_THROW(SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails()), ConfigWriteError);
+    // Unshared, it cannot be read either.
+    EXPECT_EQ(Save(ConfigPath(folder.Dir()), SomeWeights(), Tails()), share ? Status::kRefused : Status::kUnreadable);
     EXPECT_EQ(folder.EntryCount(), 1);
     CloseHandle(reader);
     EXPECT_EQ(folder.Read(), kOriginal);
@@ -442,7 +442,7 @@ void SetHostModeAndOwner(const fs::path& file, const char* mode) {
 #endif
 }
 
-TEST(SaveStationWeights, KeepsTheFilesHostModeAndOwner) {
+TEST(SaveAircraftFile, KeepsTheFilesHostModeAndOwner) {
   for (const char* mode : {"600", "640", "644"}) {
     SCOPED_TRACE(mode);
     TestFolder folder;
@@ -450,7 +450,7 @@ TEST(SaveStationWeights, KeepsTheFilesHostModeAndOwner) {
     SetHostModeAndOwner(folder.File(), mode);
     const std::string before = HostStat(folder.File());
     ASSERT_EQ(before.rfind(std::string(mode) + " ", 0), 0u) << before;
-    SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails());
+    EXPECT_EQ(Save(ConfigPath(folder.Dir()), SomeWeights(), Tails()), Status::kDone);
     EXPECT_EQ(HostStat(folder.File()), before);
     EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())), SomeWeights());
     EXPECT_EQ(folder.EntryCount(), 1);
@@ -495,7 +495,7 @@ const char kKeepName[] = "Aircraft.cfg.paxtrim-keep";
 std::string WholeSave(const StationWeights& weights = SomeWeights()) {
   TestFolder folder;
   folder.Write(kOriginal);
-  SaveStationWeights(ConfigPath(folder.Dir()), weights, Tails());
+  EXPECT_EQ(Save(ConfigPath(folder.Dir()), weights, Tails()), Status::kDone);
   return folder.Read();
 }
 
@@ -508,7 +508,7 @@ bool ReadOnly(const fs::path& file) { return (fs::status(file).permissions() & f
 
 // Where the file is missing, only a whole save file that is plainly the one beside it takes its
 // place; anything else stays as it is, no file is made of it, and a save names it.
-TEST(LoadStationWeights, PutsOnlyAWholeSaveFileInTheMissingFilesPlace) {
+TEST(LoadAircraftFile, PutsOnlyAWholeSaveFileInTheMissingFilesPlace) {
   const std::string whole = WholeSave();
   const struct {
     const char* name;
@@ -534,19 +534,15 @@ TEST(LoadStationWeights, PutsOnlyAWholeSaveFileInTheMissingFilesPlace) {
       continue;
     }
     EXPECT_EQ(folder.Read(kSaveFile), c.bytes);
-    try {
-      SaveStationWeights(path, SomeWeights(), Tails());
-      ADD_FAILURE() << "saved";
-    } catch (const ConfigWriteError& e) {
-      EXPECT_EQ(std::string(e.what()), "Unable to move " + path + ".paxtrim-save to " + path);
-    }
+    EXPECT_EQ(Save(path, SomeWeights(), Tails()), Status::kStrandedSaveFile);
+    EXPECT_EQ(AircraftFile(path).StrandedSaveFile(), path + ".paxtrim-save");
     EXPECT_EQ(folder.Read(kSaveFile), c.bytes);
     EXPECT_FALSE(fs::exists(folder.File()));
   }
 }
 
 // A whole save file that is a link, or a second name of another file, is not the save file.
-TEST(LoadStationWeights, NeverTakesASaveFileThatIsALinkOrASecondName) {
+TEST(LoadAircraftFile, NeverTakesASaveFileThatIsALinkOrASecondName) {
   for (const bool symbolic : {true, false}) {
     SCOPED_TRACE(symbolic ? "symbolic link" : "hard link");
     TestFolder folder, elsewhere;
@@ -612,7 +608,7 @@ const LeftoverCase kLeftovers[] = {
      [](const TestFolder& f, const TestFolder&) { fs::create_directory(f.File(kSaveFile)); }, nullptr, false},
 };
 
-TEST(SaveStationWeights, TouchesNothingAtItsNamesThatIsNotItsOwn) {
+TEST(SaveAircraftFile, TouchesNothingAtItsNamesThatIsNotItsOwn) {
   for (const LeftoverCase& c : kLeftovers) {
     SCOPED_TRACE(c.name);
     TestFolder folder, elsewhere;
@@ -621,7 +617,7 @@ TEST(SaveStationWeights, TouchesNothingAtItsNamesThatIsNotItsOwn) {
     const TestFolder& keeper = c.staysElsewhere ? elsewhere : folder;
     const std::string kept = c.stays ? keeper.Read(c.stays) : "";
     const bool readOnly = c.stays && ReadOnly(keeper.File(c.stays));
-    SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails());
+    EXPECT_EQ(Save(ConfigPath(folder.Dir()), SomeWeights(), Tails()), Status::kDone);
     EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())), SomeWeights());
     if (c.stays) {
       EXPECT_EQ(keeper.Read(c.stays), kept);
@@ -631,7 +627,7 @@ TEST(SaveStationWeights, TouchesNothingAtItsNamesThatIsNotItsOwn) {
     }
     // A second save leaves nothing of its own either.
     const int entries = folder.EntryCount();
-    SaveStationWeights(ConfigPath(folder.Dir()), SomeWeights(), Tails());
+    EXPECT_EQ(Save(ConfigPath(folder.Dir()), SomeWeights(), Tails()), Status::kDone);
     EXPECT_LE(folder.EntryCount(), entries);
   }
 }
@@ -640,7 +636,7 @@ TEST(SaveStationWeights, TouchesNothingAtItsNamesThatIsNotItsOwn) {
 // A save that died with the old file under its second name: the next start gives it back its name
 // with the newest bytes, so that the file keeps what it had; one that died just after making the
 // second name leaves only that name, which goes.
-TEST(LoadStationWeights, FinishesASaveThatDiedWhileTheOldFileWasUnderItsSecondName) {
+TEST(LoadAircraftFile, FinishesASaveThatDiedWhileTheOldFileWasUnderItsSecondName) {
   for (const bool renamed : {true, false}) {
     SCOPED_TRACE(renamed ? "new file in place" : "second name only");
     TestFolder folder;
@@ -662,7 +658,7 @@ TEST(LoadStationWeights, FinishesASaveThatDiedWhileTheOldFileWasUnderItsSecondNa
 #endif
 
 // A save file another save holds is that save's, whether or not the target is there yet.
-TEST(SaveStationWeights, LeavesASaveFileThatAnotherSaveHolds) {
+TEST(SaveAircraftFile, LeavesASaveFileThatAnotherSaveHolds) {
   for (const bool targetExists : {false, true}) {
     SCOPED_TRACE(targetExists);
     TestFolder folder;
@@ -674,14 +670,8 @@ TEST(SaveStationWeights, LeavesASaveFileThatAnotherSaveHolds) {
       SaveInProgress other(folder.File(kSaveFile));
       ASSERT_TRUE(other.Held());
       EXPECT_EQ(LoadStationWeights(path), StationWeights{});
-      try {
-        SaveStationWeights(path, SomeWeights(), Tails());
-        ADD_FAILURE() << "saved";
-      } catch (const ConfigWriteError& e) {
-        // Where the file is missing, the error says where the last save is.
-        EXPECT_EQ(std::string(e.what()), targetExists ? "Unable to write to " + path
-                                                      : "Unable to move " + path + ".paxtrim-save to " + path);
-      }
+      // Where the file is missing, the save says where the last save is.
+      EXPECT_EQ(Save(path, SomeWeights(), Tails()), targetExists ? Status::kRefused : Status::kStrandedSaveFile);
     }
     EXPECT_EQ(folder.Read(kSaveFile), partial);
     EXPECT_EQ(fs::exists(folder.File()), targetExists);
@@ -693,7 +683,7 @@ TEST(SaveStationWeights, LeavesASaveFileThatAnotherSaveHolds) {
 }
 
 // On a case-sensitive file system (the host's, under Wine) both names can be there.
-TEST(SaveStationWeights, ReplacesTheFileOfItsExactNameBesideOneOfAnotherCase) {
+TEST(SaveAircraftFile, ReplacesTheFileOfItsExactNameBesideOneOfAnotherCase) {
   TestFolder folder;
   folder.Write(std::string(kOriginal) + "[ORVEX Weight Tool]\r\npweight1=170\r\n");
   const std::string other = "[ORVEX Weight Tool]\r\npweight1=99\r\n";
@@ -707,7 +697,7 @@ TEST(SaveStationWeights, ReplacesTheFileOfItsExactNameBesideOneOfAnotherCase) {
   ASSERT_EQ(folder.EntryCount(), 2);
   const std::string path = ConfigPath(folder.Dir());
   EXPECT_EQ(LoadStationWeights(path)[0], 170);
-  SaveStationWeights(path, SomeWeights(), Tails());
+  EXPECT_EQ(Save(path, SomeWeights(), Tails()), Status::kDone);
   EXPECT_EQ(LoadStationWeights(path), SomeWeights());
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder.Path())) names.push_back(entry.path().filename().string());
@@ -731,17 +721,17 @@ void CreateEmptyFile(const std::string& path) {
 #endif
 }
 
-TEST(SaveStationWeights, WorksWhereThePathIsLongerThanMaxPath) {
+TEST(SaveAircraftFile, WorksWhereThePathIsLongerThanMaxPath) {
   TestFolder folder;
   const fs::path dir = LongFolder(folder, 250);
   const std::string path = ConfigPath(dir.string());
   ASSERT_GT(path.size(), 260u);
   CreateEmptyFile(path);
-  SaveStationWeights(path, SomeWeights(), Tails());
+  EXPECT_EQ(Save(path, SomeWeights(), Tails()), Status::kDone);
   EXPECT_EQ(LoadStationWeights(path), SomeWeights());
   StationWeights changed = SomeWeights();
   changed[1] = 180;
-  SaveStationWeights(path, changed, Tails());
+  EXPECT_EQ(Save(path, changed, Tails()), Status::kDone);
   EXPECT_EQ(LoadStationWeights(path), changed);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1);
 }

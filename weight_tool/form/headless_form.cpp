@@ -36,7 +36,7 @@ HeadlessWeightTool::HeadlessWeightTool(const std::string& workingDirectory, UtcT
     controls.seats[i] = &seats[i];
     seats[i].onClick = [this, i] { Run(TMainForm::kSeatClickHandlers[i]); };
   }
-  form = std::make_unique<TMainForm>(controls, desktop);
+  form = std::make_unique<TMainForm>(controls, desktop, AircraftFile(workingDirectory, programDirectory));
 }
 
 void HeadlessWeightTool::Run(TMainForm::Handler handler) {

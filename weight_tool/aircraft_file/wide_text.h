@@ -15,15 +15,6 @@ namespace paxtrim {
 std::wstring WideFromUtf8(std::string_view text);
 std::string Utf8FromWide(std::wstring_view text);
 
-// The window's texts.
-HWND CreateWindowUtf8(DWORD exStyle, const wchar_t* className, const char* text, DWORD style, RECT place,
-                      HWND parent, int id, HINSTANCE instance, void* param);
-void SetWindowTextUtf8(HWND hwnd, const std::string& text);
-std::string WindowTextUtf8(HWND hwnd);
-void TextOutUtf8(HDC dc, int x, int y, const std::string& text);
-SIZE TextExtentUtf8(HDC dc, const std::string& text);
-// The button pressed (IDOK, IDYES, ...).
-int MessageBoxUtf8(HWND owner, const std::string& text, const std::string& caption, UINT flags);
 // The program file's path; empty where there is none.
 std::string ModulePathUtf8();
 

@@ -8,29 +8,21 @@ namespace paxtrim::texts {
 
 inline constexpr char kWindowCaption[] = "ORVEX WEIGHT TOOL - Halvard H-4";
 inline constexpr char kFinishMessage[] = "Updating Aircraft Configuration File Finished!";
-// The text of the error a failed save raises; the error box adds kErrorBoxFormat's full stop.
-inline constexpr char kWriteErrorPrefix[] = "Unable to write to ";
+// What the tool says of a file it cannot use, at start or when a save fails; the error box adds
+// kErrorBoxFormat's full stop. At start: no Aircraft.cfg where the tool looked (the working folder,
+// and the program's where that is another), or one it cannot read; a save file left beside a
+// missing one, which holds the last save, is named with where it belongs.
 inline constexpr char kErrorBoxFormat[] = "%s.";
-// At start: no Aircraft.cfg where the tool looked (the working folder, and the program's where
-// that is another), or one it cannot read.
-inline constexpr char kFindErrorFormat[] = "Unable to find %s.";
-inline constexpr char kFindEitherErrorFormat[] = "Unable to find %s or %s.";
-inline constexpr char kReadErrorFormat[] = "Unable to read %s.";
-// A save refused because the file is gone: its error, to which the error box adds the full stop.
-inline constexpr char kMissingErrorPrefix[] = "Unable to find ";
+inline constexpr char kWriteErrorFormat[] = "Unable to write to %s";
+inline constexpr char kFindErrorFormat[] = "Unable to find %s";
+inline constexpr char kFindEitherErrorFormat[] = "Unable to find %s or %s";
+inline constexpr char kReadErrorFormat[] = "Unable to read %s";
+inline constexpr char kMoveErrorFormat[] = "Unable to move %s to %s";
 // At save, when empty weight and payload pass the aircraft's maximum: pounds and kilograms of
 // each, digits grouped.
 inline constexpr char kOverweightQuestionFormat[] =
     "The payload brings the aircraft to %s lbs (%s kg) before fuel, above its maximum gross weight of %s lbs "
     "(%s kg). Save anyway?";
-// A save file left beside a missing Aircraft.cfg holds the last save: said where it is.
-inline constexpr char kMoveErrorPrefix[] = "Unable to move ";
-inline constexpr char kMoveErrorMiddle[] = " to ";
-inline constexpr char kConfigFileName[] = "Aircraft.cfg";
-inline constexpr char kToolSection[] = "ORVEX Weight Tool";
-inline constexpr char kStationSection[] = "weight_and_balance";
-inline constexpr char kEmptyWeightKey[] = "empty_weight";
-inline constexpr char kMaxGrossWeightKey[] = "max_gross_weight";
 
 // Captions the window is laid out with, shown until the logic first writes them.
 inline constexpr char kPassengerLayoutCaption[] = "0 lbs = 0kg";

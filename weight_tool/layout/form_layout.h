@@ -7,7 +7,7 @@
 
 #include "form_texts.h"
 #include "picture_dpis.h"          // kPictureDpis, the dpis the window's pictures are drawn for
-#include "window/resource_ids.h"  // plain numbers, shared with the resource script
+#include "resource_ids.h"  // plain numbers, shared with the resource script
 
 namespace paxtrim::layout {
 

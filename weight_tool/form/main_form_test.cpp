@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "aircraft_config.h"
+#include "aircraft_file.h"
 #include "headless_form.h"
 #include "ini_file.h"
 #include "test_folder.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "aircraft_config.h"
+#include "aircraft_file.h"
 #include "ini_scanner.h"
 #include "test_folder.h"
 
@@ -268,10 +268,8 @@ void CheckOne(const TestFolder& folder, std::uint32_t seed, Tally& tally) {
   std::mt19937 random(seed);
   for (int& w : weights) w = static_cast<int>(random() % 500) - 50;
   StationTails tails;
-  InitStationTable(tails);
-  try {
-    SaveStationWeights(after, weights, tails);
-  } catch (const ConfigWriteError&) {
+  for (int i = 0; i < kStationCount; ++i) tails[i] = kStationTails[i];
+  if (AircraftFile(after).Save(weights, tails) != AircraftFile::Status::kDone) {
     if (ini.Editable()) differ("save refused");
     if (folder.Read(name + ".saved.cfg") != text) differ("refused save changed the file");
     return;

@@ -1,7 +1,7 @@
 #include "main_form.h"
 
-#include "aircraft_config.h"
-#include "config_file_probe.h"
+#include <stdexcept>
+
 #include "form_texts.h"
 
 namespace paxtrim {
@@ -16,12 +16,8 @@ const TMainForm::Handler TMainForm::kSliderChangeHandlers[kBaggageCount] = {
     &TMainForm::vbNoseChange, &TMainForm::vbRearChange, &TMainForm::vblwChange, &TMainForm::vbrwChange,
 };
 
-TMainForm::TMainForm(const FormControls& controls, Desktop& desktop)
-    : controls_(controls), desktop_(desktop), workingConfigPath_(paxtrim::ConfigPath(desktop.WorkingDirectory())) {
-  const std::string programDirectory = desktop.ProgramDirectory();
-  if (!programDirectory.empty()) besideProgramPath_ = paxtrim::ConfigPath(programDirectory);
-  configPath_ = FindConfigPath(desktop.WorkingDirectory(), programDirectory);
-}
+TMainForm::TMainForm(const FormControls& controls, Desktop& desktop, AircraftFile file)
+    : controls_(controls), desktop_(desktop), file_(std::move(file)) {}
 
 void TMainForm::WindowActivated() {
   if (activated_) return;
@@ -38,20 +34,30 @@ void TMainForm::FormActivate() {
 
 // Before the user sets a load that could not be saved, or would replace one unseen.
 void TMainForm::ReportUnusableConfig() {
-  if (!ConfigFileExists(configPath_)) {
-    // A save file beside it that could not take its place: the user hears where the last save is.
-    const std::string stranded = StrandedSaveFile(configPath_);
-    if (!stranded.empty()) {
-      desktop_.ShowErrorBox(texts::Formatted(texts::kErrorBoxFormat, ConfigWriteError(configPath_, stranded).what()));
-    } else if (!besideProgramPath_.empty() && besideProgramPath_ != workingConfigPath_) {
-      desktop_.ShowErrorBox(
-          texts::Formatted(texts::kFindEitherErrorFormat, workingConfigPath_.c_str(), besideProgramPath_.c_str()));
-    } else {
-      desktop_.ShowErrorBox(texts::Formatted(texts::kFindErrorFormat, workingConfigPath_.c_str()));
-    }
-  } else if (loaded_ == ConfigFileContents::Status::kUnreadable) {
-    desktop_.ShowErrorBox(texts::Formatted(texts::kReadErrorFormat, configPath_.c_str()));
+  if (loaded_ == AircraftFile::Status::kDone) return;
+  desktop_.ShowErrorBox(texts::Formatted(texts::kErrorBoxFormat, Problem(loaded_, true).c_str()));
+}
+
+std::string TMainForm::Problem(AircraftFile::Status status, bool atStart) const {
+  const char* path = file_.Path().c_str();
+  switch (status) {
+    case AircraftFile::Status::kMissing:
+      // At start the user hears every place the tool looked in.
+      if (atStart && !file_.BesideProgramPath().empty())
+        return texts::Formatted(texts::kFindEitherErrorFormat, file_.WorkingPath().c_str(),
+                                file_.BesideProgramPath().c_str());
+      return texts::Formatted(texts::kFindErrorFormat, path);
+    case AircraftFile::Status::kStrandedSaveFile:
+      return texts::Formatted(texts::kMoveErrorFormat, file_.StrandedSaveFile().c_str(), path);
+    case AircraftFile::Status::kUnreadable:
+      if (atStart) return texts::Formatted(texts::kReadErrorFormat, path);
+      break;
+    case AircraftFile::Status::kDone:
+    case AircraftFile::Status::kNotEditable:
+    case AircraftFile::Status::kRefused:
+      break;
   }
+  return texts::Formatted(texts::kWriteErrorFormat, path);
 }
 
 void TMainForm::Button2Click() {
@@ -64,7 +70,7 @@ void TMainForm::Button2Click() {
 void TMainForm::InitStationTable() { paxtrim::InitStationTable(tails_); }
 
 void TMainForm::LoadAircraftConfig() {
-  const StationWeightsRead read = ReadStationWeights(configPath_);
+  const AircraftFile::Loaded read = file_.Load();
   weights_ = read.weights;
   loaded_ = read.status;
   limits_ = read.limits;
@@ -74,8 +80,10 @@ void TMainForm::LoadAircraftConfig() {
   for (int b = 0; b < kBaggageCount; ++b) controls_.sliders[b]->SetPosition(weights_[kSeatCount + b]);
 }
 
+// A failed save stops the handler; the event loop shows its error.
 void TMainForm::SaveAircraftConfig() {
-  SaveStationWeights(configPath_, weights_, tails_);
+  const AircraftFile::Status saved = file_.Save(weights_, tails_);
+  if (saved != AircraftFile::Status::kDone) throw std::runtime_error(Problem(saved, false));
   desktop_.ShowFinishMessage(texts::kFinishMessage);
 }
 

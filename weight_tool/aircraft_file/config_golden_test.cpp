@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "aircraft_config.h"
+#include "aircraft_file.h"
 #include "test_folder.h"
 
 namespace paxtrim {
@@ -21,22 +21,22 @@ struct RealFile {
 void ExpectSavesAsReviewed(const std::vector<RealFile>& files) {
   const StationWeights weights{170, 185, -5, 0, 199, 0, 0, 0, 0, 0, 0, 1000, 400, 25, 0, 120};
   StationTails tails;
-  InitStationTable(tails);
+  for (int i = 0; i < kStationCount; ++i) tails[i] = kStationTails[i];
   for (const RealFile& file : files) {
     TestFolder folder;
     const std::string before = TestFolder::ReadFile(file.before);
     ASSERT_FALSE(before.empty()) << file.before;
     folder.Write(before);
     const std::string path = ConfigPath(folder.Dir());
-    EXPECT_EQ(LoadStationWeights(path), file.stored) << file.after;
+    EXPECT_EQ(AircraftFile(path).Load().weights, file.stored) << file.after;
 
-    SaveStationWeights(path, weights, tails);
+    EXPECT_EQ(AircraftFile(path).Save(weights, tails), AircraftFile::Status::kDone) << file.after;
     const std::string reviewed = TestFolder::ReadFile(fs::path(PAXTRIM_TESTDATA_DIR) / file.after);
     EXPECT_EQ(folder.Read(), reviewed) << file.after;
-    EXPECT_EQ(LoadStationWeights(path), weights) << file.after;
+    EXPECT_EQ(AircraftFile(path).Load().weights, weights) << file.after;
 
     // Saving the same weights again changes nothing.
-    SaveStationWeights(path, weights, tails);
+    EXPECT_EQ(AircraftFile(path).Save(weights, tails), AircraftFile::Status::kDone) << file.after;
     EXPECT_EQ(folder.Read(), reviewed) << file.after;
   }
 }

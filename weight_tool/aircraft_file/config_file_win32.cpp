@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "config_file.h"
-#include "config_file_probe.h"
 #include "file_object_name.h"
 #include "wide_text.h"
 
@@ -50,9 +49,6 @@ class Handle {
   HANDLE h_ = INVALID_HANDLE_VALUE;
 };
 
-// A UTF-8 path of the tool's, in the form the wide calls take at any length.
-std::wstring SystemPath(const std::string& path) { return FullSystemPath(WideFromUtf8(path)); }
-
 bool UnderWine() {
   static const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
   return wine;
@@ -80,7 +76,7 @@ bool SamePath(std::wstring a, std::wstring b) {
          CSTR_EQUAL;
 }
 
-bool Exists(const std::wstring& path) {
+bool NameTaken(const std::wstring& path) {
   return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES || GetLastError() != ERROR_FILE_NOT_FOUND;
 }
 
@@ -143,29 +139,6 @@ bool LockWhole(HANDLE h) {
   return LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &at) != 0;
 }
 
-// One save of a file at a time among the programs of this session (Wine's global names are not
-// always there): held from before the save file is made until the file is in place, and freed by
-// the system if its holder dies. Saves of other sessions meet the save file's lock instead.
-class SaveLock {
- public:
-  explicit SaveLock(const std::wstring& path) {
-    mutex_ = CreateMutexW(nullptr, FALSE, FileObjectName(L"Local\\paxtrim-save-", path).c_str());
-    const DWORD wait = mutex_ ? WaitForSingleObject(mutex_, 0) : WAIT_FAILED;
-    held_ = wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED;
-  }
-  ~SaveLock() {
-    if (held_) ReleaseMutex(mutex_);
-    if (mutex_) CloseHandle(mutex_);
-  }
-  SaveLock(const SaveLock&) = delete;
-  SaveLock& operator=(const SaveLock&) = delete;
-  bool Held() const { return held_; }
-
- private:
-  HANDLE mutex_ = nullptr;
-  bool held_ = false;
-};
-
 // What stands at one of the tool's own names beside the target.
 struct Leftover {
   enum class Kind {
@@ -180,7 +153,7 @@ struct Leftover {
 
 Leftover LookAt(const std::wstring& name, DWORD access = GENERIC_READ | DELETE) {
   Leftover found;
-  if (!Exists(name)) return found;
+  if (!NameTaken(name)) return found;
   found.file = Handle(CreateFileW(name.c_str(), access, 0, nullptr, OPEN_EXISTING,
                                   FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   if (!found.file.Valid()) {
@@ -294,83 +267,61 @@ void CarryOver(const Target& target, HANDLE to) {
   }
 }
 
-// Where the old file has no other name and may have a second one for a moment: the old file
-// takes the new bytes under that second name and its own name back, so it keeps all it had
-// (owner, access list, the host's mode and owner under Wine, attributes, streams). Meanwhile its
-// name holds the whole new file. If the old file cannot take the new bytes, it takes its own back.
-enum class KeptSelf {
-  kNotTried,  // nothing changed: the new file is still to be put in place
-  kRefused,   // nothing changed, and the save is off
-  kSaved,
-  kFailed,    // the file is as it was or, where even that failed, holds the new bytes
-};
-
-KeptSelf SaveIntoOldSelf(const Target& target, Handle& save, const std::wstring& saveName,
-                         const std::vector<std::string_view>& pieces, std::string_view original) {
-  if (target.identity.links != 1) return KeptSelf::kNotTried;
-  const std::wstring keep = target.path + kKeepSuffix;
-  if (!CreateHardLinkW(keep.c_str(), target.path.c_str(), nullptr)) return KeptSelf::kNotTried;
-  if (!StillNamed(save.Get(), saveName) || !RenameOpenFile(save.Get(), target.path, true)) {
-    // The second name just made goes again, or the next save takes it.
-    Leftover made = LookAt(keep);
-    if (made.kind == Leftover::Kind::kOwn && made.identity.SameFileAs(target.identity)) DeleteOpenFile(made.file.Get());
-    return KeptSelf::kRefused;
-  }
-  // Let go, so that the old file can take the name back from it.
-  save.Close();
-  Leftover old = LookAt(keep, GENERIC_READ | GENERIC_WRITE | DELETE);
-  // Not the old file any more: the new one, in place, stands on its own.
-  if (old.kind != Leftover::Kind::kOwn || !old.identity.SameFileAs(target.identity)) return KeptSelf::kSaved;
-  if (Rewrite(old.file.Get(), pieces) && RenameOpenFile(old.file.Get(), target.path, true)) return KeptSelf::kSaved;
-  // Failing this too, the old self stays under the second name for the next start to finish.
-  const std::vector<std::string_view> before = {original};
-  if (Rewrite(old.file.Get(), before)) RenameOpenFile(old.file.Get(), target.path, true);
-  return KeptSelf::kFailed;
-}
-
-}  // namespace
-
-ConfigFileContents ReadConfigFile(const std::string& path) {
-  ConfigFileContents contents;
-  // Read by the same name as it is saved: a path the read could not take would read as no file,
-  // and the save would then write over it.
-  HANDLE h = CreateFileW(SystemPath(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) {
-    const DWORD error = GetLastError();
-    contents.status = (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
-                          ? ConfigFileContents::Status::kMissing
-                          : ConfigFileContents::Status::kUnreadable;
-    return contents;
-  }
-  contents.status = ConfigFileContents::Status::kUnreadable;
-  LARGE_INTEGER size;
-  // Only a file on disk: a device such as an endless stream of zeros is no Aircraft.cfg.
-  if (GetFileType(h) == FILE_TYPE_DISK && GetFileSizeEx(h, &size)) try {
-      // Read straight into the string; a file that grows meanwhile is read to its end.
-      std::size_t done = 0;
-      contents.bytes.resize(static_cast<std::size_t>(size.QuadPart) + 1);
-      for (;;) {
-        if (done == contents.bytes.size()) contents.bytes.resize(done * 2);
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(contents.bytes.size() - done, 1u << 24));
-        DWORD n = 0;
-        if (!ReadFile(h, &contents.bytes[done], chunk, &n, nullptr)) break;
-        if (n == 0) {
-          contents.status = ConfigFileContents::Status::kRead;
-          break;
-        }
-        done += n;
-      }
-      contents.bytes.resize(done);
-    } catch (const std::exception&) {
-      contents.status = ConfigFileContents::Status::kUnreadable;  // too big for memory
+// One save: its save file, and the old file's second name while it has one. Whatever it has not
+// committed, its end undoes: the save file goes, and the second name it made.
+class SaveTransaction {
+ public:
+  SaveTransaction(const Target& target) : target_(target) {}
+  ~SaveTransaction() {
+    if (save_.Valid() && !saveInPlace_) DeleteOpenFile(save_.Get());
+    if (keepMade_) {
+      Leftover made = LookAt(Keep());
+      if (made.kind == Leftover::Kind::kOwn && made.identity.SameFileAs(target_.identity)) DeleteOpenFile(made.file.Get());
     }
-  CloseHandle(h);
-  if (contents.status != ConfigFileContents::Status::kRead) std::string().swap(contents.bytes);
-  return contents;
-}
+  }
+  SaveTransaction(const SaveTransaction&) = delete;
+  SaveTransaction& operator=(const SaveTransaction&) = delete;
 
-namespace {
+  // The save file made and holding the new bytes, on the disk; false where another save holds
+  // one of its names, or no room.
+  bool Write(const std::vector<std::string_view>& pieces) {
+    if (!MakeSaveFile(target_.path, save_, saveName_)) return false;
+    if (!WritePieces(save_.Get(), pieces) || !FlushFileBuffers(save_.Get())) return false;
+    CarryOver(target_, save_.Get());
+    return true;
+  }
+
+  // The new file in the file's place; where the old file has no other name, the old file takes the
+  // new bytes under a second name and its own name back, so it keeps all it had (owner, access
+  // list, the host's mode and owner under Wine, attributes, streams), while its name holds the
+  // whole new file. If the old file cannot take the new bytes, it takes its own back.
+  bool Commit(const std::vector<std::string_view>& pieces, std::string_view original) {
+    keepMade_ = target_.identity.links == 1 && CreateHardLinkW(Keep().c_str(), target_.path.c_str(), nullptr);
+    if (!StillNamed(save_.Get(), saveName_) || !RenameOpenFile(save_.Get(), target_.path, true)) return false;
+    saveInPlace_ = true;
+    if (!keepMade_) return true;
+    // Let go, so that the old file can take the name back from it.
+    save_.Close();
+    Leftover old = LookAt(Keep(), GENERIC_READ | GENERIC_WRITE | DELETE);
+    keepMade_ = false;  // from here the old file's second name is never taken away
+    // Not the old file any more: the new one, in place, stands on its own.
+    if (old.kind != Leftover::Kind::kOwn || !old.identity.SameFileAs(target_.identity)) return true;
+    if (Rewrite(old.file.Get(), pieces) && RenameOpenFile(old.file.Get(), target_.path, true)) return true;
+    // Failing this too, the old file stays under its second name for the next start to finish.
+    const std::vector<std::string_view> before = {original};
+    if (Rewrite(old.file.Get(), before)) RenameOpenFile(old.file.Get(), target_.path, true);
+    return false;
+  }
+
+ private:
+  std::wstring Keep() const { return target_.path + kKeepSuffix; }
+
+  const Target& target_;
+  Handle save_;
+  std::wstring saveName_;
+  bool saveInPlace_ = false;
+  bool keepMade_ = false;
+};
 
 // The bytes of a file open at its start, whole, or nothing.
 bool ReadWhole(HANDLE h, std::string& bytes) {
@@ -414,11 +365,70 @@ void FinishKeptSelf(const std::wstring& file) {
 
 }  // namespace
 
-void RecoverConfigFile(const std::string& path, WholeSaveCheck isWhole) {
-  const std::wstring file = SystemPath(path);
-  SaveLock lock(file);
-  if (!lock.Held()) return;
-  if (Exists(file)) {
+struct ConfigFile::Place {
+  std::wstring path;  // the whole path, in the form the wide calls take at any length
+};
+
+ConfigFile::ConfigFile(const std::string& path)
+    : path_(path), place_(std::make_unique<Place>(Place{FullSystemPath(WideFromUtf8(path))})) {}
+
+ConfigFile::~ConfigFile() = default;
+
+// Named after the file's final path, so that every spelling of it takes the same lock.
+ConfigFile::Lock::Lock(const ConfigFile& file) {
+  mutex_ = CreateMutexW(nullptr, FALSE, FileObjectName(L"Local\\paxtrim-save-", file.place_->path).c_str());
+  const DWORD wait = mutex_ ? WaitForSingleObject(mutex_, 0) : WAIT_FAILED;
+  held_ = wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED;
+}
+
+ConfigFile::Lock::~Lock() {
+  if (held_) ReleaseMutex(mutex_);
+  if (mutex_) CloseHandle(mutex_);
+}
+
+ConfigFileContents ConfigFile::Read() const {
+  ConfigFileContents contents;
+  // Read by the same name as it is saved: a path the read could not take would read as no file,
+  // and the save would then write over it.
+  HANDLE h = CreateFileW(place_->path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    contents.status = (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+                          ? ConfigFileContents::Status::kMissing
+                          : ConfigFileContents::Status::kUnreadable;
+    return contents;
+  }
+  contents.status = ConfigFileContents::Status::kUnreadable;
+  LARGE_INTEGER size;
+  // Only a file on disk: a device such as an endless stream of zeros is no Aircraft.cfg.
+  if (GetFileType(h) == FILE_TYPE_DISK && GetFileSizeEx(h, &size)) try {
+      // Read straight into the string; a file that grows meanwhile is read to its end.
+      std::size_t done = 0;
+      contents.bytes.resize(static_cast<std::size_t>(size.QuadPart) + 1);
+      for (;;) {
+        if (done == contents.bytes.size()) contents.bytes.resize(done * 2);
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(contents.bytes.size() - done, 1u << 24));
+        DWORD n = 0;
+        if (!ReadFile(h, &contents.bytes[done], chunk, &n, nullptr)) break;
+        if (n == 0) {
+          contents.status = ConfigFileContents::Status::kRead;
+          break;
+        }
+        done += n;
+      }
+      contents.bytes.resize(done);
+    } catch (const std::exception&) {
+      contents.status = ConfigFileContents::Status::kUnreadable;  // too big for memory
+    }
+  CloseHandle(h);
+  if (contents.status != ConfigFileContents::Status::kRead) std::string().swap(contents.bytes);
+  return contents;
+}
+
+void ConfigFile::Recover(WholeSaveCheck isWhole) const {
+  const std::wstring& file = place_->path;
+  if (NameTaken(file)) {
     FinishKeptSelf(file);
     return;
   }
@@ -433,52 +443,29 @@ void RecoverConfigFile(const std::string& path, WholeSaveCheck isWhole) {
   RenameOpenFile(save.file.Get(), folderFile, false);
 }
 
-std::string StrandedSaveFile(const std::string& path) {
-  const std::wstring file = SystemPath(path);
-  if (Exists(file) || !Exists(FinalPathOf(file) + WideFromUtf8(kSaveFileSuffix))) return {};
-  return path + kSaveFileSuffix;
+std::string ConfigFile::StrandedSaveFile() const {
+  const std::wstring& file = place_->path;
+  if (NameTaken(file) || !NameTaken(FinalPathOf(file) + WideFromUtf8(kSaveFileSuffix))) return {};
+  return path_ + kSaveFileSuffix;
 }
 
-bool ReplaceConfigFile(const std::string& path, const std::vector<std::string_view>& pieces,
-                       std::string_view original) {
+bool ConfigFile::Replace(const std::vector<std::string_view>& pieces, std::string_view original) const {
   Target target;
-  if (!ResolveTarget(SystemPath(path), target)) return false;
-  SaveLock lock(target.path);
-  if (!lock.Held()) return false;
+  if (!ResolveTarget(place_->path, target)) return false;
+  SaveTransaction save(target);
+  return save.Write(pieces) && save.Commit(pieces, original);
+}
 
-  Handle save;
-  std::wstring saveName;
-  if (!MakeSaveFile(target.path, save, saveName)) return false;
-  // Flushed before anything takes its place: a name never leads to bytes still on their way.
-  if (!WritePieces(save.Get(), pieces) || !FlushFileBuffers(save.Get())) {
-    DeleteOpenFile(save.Get());
-    return false;
-  }
-  CarryOver(target, save.Get());
-  switch (SaveIntoOldSelf(target, save, saveName, pieces, original)) {
-    case KeptSelf::kSaved:
-      return true;
-    case KeptSelf::kFailed:
-      return false;
-    case KeptSelf::kRefused:
-      DeleteOpenFile(save.Get());
-      return false;
-    case KeptSelf::kNotTried:
-      break;
-  }
-  if (StillNamed(save.Get(), saveName) && RenameOpenFile(save.Get(), target.path, true)) return true;
-  DeleteOpenFile(save.Get());
-  return false;
+bool ConfigFile::SameNameAs(const ConfigFile& other) const {
+  return SamePath(FinalPathOf(place_->path), FinalPathOf(other.place_->path));
 }
 
 // Asked in the same long-path form as the save, so that any path the save takes is found.
-bool ConfigFileExists(const std::string& path) {
-  return GetFileAttributesW(SystemPath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
-}
+bool ConfigFile::Exists() const { return GetFileAttributesW(place_->path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-bool ConfigFileHeldByAnother(const std::string& path) {
-  HANDLE h = CreateFileW(SystemPath(path).c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
+bool ConfigFile::HeldByAnother() const {
+  HANDLE h = CreateFileW(place_->path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                         nullptr);
   if (h == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_SHARING_VIOLATION;
   char byte;
   DWORD n = 0;
@@ -487,6 +474,6 @@ bool ConfigFileHeldByAnother(const std::string& path) {
   return locked;
 }
 
-void PauseBeforeRetry() { Sleep(50); }
+void ConfigFile::PauseBeforeRetry() { Sleep(50); }
 
 }  // namespace paxtrim

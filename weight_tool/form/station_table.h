@@ -5,18 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "stations.h"
+
 namespace paxtrim {
 
-constexpr int kStationCount = 16;
 constexpr int kSeatCount = 12;      // stations 0..11, toggles p1..p12
 constexpr int kBaggageCount = 4;    // stations 12..15, sliders vbNose, vbRear, vblw, vbrw
 constexpr int kBaggageMax = 400;
-
-// The text that follows a station's weight in its station_load value, closing quote included.
-extern const std::array<const char*, kStationCount> kStationTails;
-
-using StationWeights = std::array<std::int32_t, kStationCount>;
-using StationTails = std::array<std::string, kStationCount>;
 
 struct UtcTimeOfDay {
   int hour = 0;
