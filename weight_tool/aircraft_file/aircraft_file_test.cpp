@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -734,6 +736,119 @@ TEST(SaveAircraftFile, WorksWhereThePathIsLongerThanMaxPath) {
   EXPECT_EQ(Save(path, changed, Tails()), Status::kDone);
   EXPECT_EQ(LoadStationWeights(path), changed);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1);
+}
+
+#ifdef _WIN32
+// A save file whose name just passes MAX_PATH while the file's own does not, and one whose both
+// do: found and taken either way, and the file saved after.
+TEST(LoadAircraftFile, TakesAWholeSaveFileWhoseNameIsNearMaxPath) {
+  const std::string whole = WholeSave();
+  for (std::size_t length = 233; length <= 248; ++length) {
+    SCOPED_TRACE(length);
+    TestFolder folder;
+    const fs::path dir = LongFolder(folder, length);
+    const std::string path = ConfigPath(dir.string());
+    std::ofstream(fs::path(dir) / kSaveFile, std::ios::binary) << whole;
+    EXPECT_EQ(LoadStationWeights(path), SomeWeights()) << path.size();
+    EXPECT_EQ(TestFolder::ReadFile(fs::path(dir) / "Aircraft.cfg"), whole);
+    EXPECT_EQ(Save(path, StationWeights{}, Tails()), Status::kDone);
+    EXPECT_EQ(LoadStationWeights(path), StationWeights{});
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1);
+  }
+}
+#endif
+
+// A link at the file's name into a folder that is not there: nothing to read, and a save makes
+// neither the folder nor the file.
+TEST(SaveAircraftFile, MakesNoFolderBehindALinkThatLeadsNowhere) {
+  TestFolder folder;
+#ifdef _WIN32
+  // Made by the host's own ln: a link that leads nowhere is not seen under Wine.
+  ASSERT_TRUE(HostShell("ln -s gone/Aircraft.cfg '" + HostName(folder.File()) + "'"));
+#else
+  fs::create_symlink("gone/Aircraft.cfg", folder.File());
+#endif
+  const std::string path = ConfigPath(folder.Dir());
+  const AircraftFile::Loaded loaded = AircraftFile(path).Load();
+  EXPECT_EQ(loaded.weights, StationWeights{});
+  EXPECT_NE(loaded.status, Status::kDone);
+  EXPECT_NE(Save(path, SomeWeights(), Tails()), Status::kDone);
+  EXPECT_FALSE(fs::exists(folder.Path() / "gone"));
+}
+
+// The program in the working folder, the two spelt differently: one place looked in.
+TEST(AircraftFileStart, TheProgramsFolderSpeltAnotherWayIsTheWorkingFolder) {
+  TestFolder folder;
+  const std::string spellings[] = {
+      folder.Dir() + "/.",
+      folder.Dir() + "/../" + folder.Path().filename().string(),
+#ifdef _WIN32
+      [&] {
+        std::string upper = folder.Dir();
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return upper;
+      }(),
+#endif
+  };
+  for (const std::string& program : spellings) {
+    const AircraftFile file(folder.Dir(), program);
+    EXPECT_EQ(file.BesideProgramPath(), "") << program;
+    EXPECT_EQ(file.Path(), ConfigPath(folder.Dir())) << program;
+  }
+  TestFolder other;
+  EXPECT_EQ(AircraftFile(folder.Dir(), other.Dir()).BesideProgramPath(), ConfigPath(other.Dir()));
+}
+
+// The pieces of a save handed to the file in runs: every byte once and in order, whatever their
+// sizes around the joining buffer's.
+TEST(WriteJoined, HandsOverEveryByteOnceInOrder) {
+  constexpr std::size_t kRun = 1 << 16;
+  const std::vector<std::vector<std::size_t>> cases = {
+      {},
+      {1, 2, 3},
+      {kRun},
+      {kRun - 1, 1, 1},
+      {kRun + 1},
+      {10, kRun, 10},
+      {10, 3 * kRun, 5, kRun - 5, 7},
+      {kRun / 2, kRun / 2, kRun / 2, 2 * kRun, 1},
+  };
+  for (const auto& sizes : cases) {
+    std::vector<std::string> texts;
+    std::string expected;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+      texts.emplace_back(sizes[i], static_cast<char>('a' + i));
+      expected += texts.back();
+    }
+    const std::vector<std::string_view> pieces(texts.begin(), texts.end());
+    std::string written;
+    EXPECT_TRUE(WriteJoined(pieces, [&](std::string_view run) {
+      written.append(run);
+      return true;
+    }));
+    EXPECT_EQ(written, expected) << sizes.size() << " pieces";
+  }
+}
+
+// An edit at the top of a file of over 64 KiB whose last untouched run is longer than that: the
+// saved file is the old one with the new values, nothing twice.
+TEST(SaveAircraftFile, AFileOfManyRunsComesOutOnce) {
+  StationWeights old{}, weights = SomeWeights();
+  std::string liveries;
+  for (int n = 0; liveries.size() < 200000; ++n) liveries += "[fltsim." + std::to_string(n) + "]\r\ntitle=H-4\r\n\r\n";
+  const auto file = [&](const StationWeights& w) {
+    std::string text = "[weight_and_balance]\r\n";
+    for (int i = 0; i < kStationCount; ++i)
+      text += "station_load." + std::to_string(i) + "=\"" + std::to_string(w[i]) + kStationTails[i] + "\r\n";
+    text += liveries + "[ORVEX Weight Tool]\r\n";
+    for (int i = 0; i < kStationCount; ++i) text += "pweight" + std::to_string(i + 1) + "=" + std::to_string(w[i]) + "\r\n";
+    return text;
+  };
+  TestFolder folder;
+  folder.Write(file(old));
+  EXPECT_EQ(Save(ConfigPath(folder.Dir()), weights, Tails()), Status::kDone);
+  EXPECT_TRUE(folder.Read() == file(weights)) << "saved " << folder.Read().size() << " bytes, not "
+                                              << file(weights).size();
 }
 
 }  // namespace

@@ -302,7 +302,12 @@ class SaveTransaction {
     if (!keepMade_) return true;
     // Let go, so that the old file can take the name back from it.
     save_.Close();
+    // A scanner that opened the file just before lets go of it soon.
     Leftover old = LookAt(Keep(), GENERIC_READ | GENERIC_WRITE | DELETE);
+    for (int attempt = 0; old.kind == Leftover::Kind::kHeld && attempt < 5; ++attempt) {
+      Sleep(20);
+      old = LookAt(Keep(), GENERIC_READ | GENERIC_WRITE | DELETE);
+    }
     keepMade_ = false;  // from here the old file's second name is never taken away
     // Not the old file any more: the new one, in place, stands on its own.
     if (old.kind != Leftover::Kind::kOwn || !old.identity.SameFileAs(target_.identity)) return true;

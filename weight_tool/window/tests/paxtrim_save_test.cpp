@@ -471,6 +471,79 @@ TEST(Kills, EveryNameHoldsAWholeFileWhereverTheSaveDies) {
   }
 }
 
+// Another program's save while the window's save has the old file under its second name, taking
+// the new bytes: refused, for the first save holds the file until the old file has its name back.
+TEST(Kills, ASecondSaveIsRefusedUntilTheFirstIsWholeInPlace) {
+  const std::string folder = EmptyHostFolder("second_save_refused");
+  WriteFile(ConfigIn(folder), BigAircraft());
+  StationTails tails;
+  InitStationTable(tails);
+  Session session(folder);
+  StartSave(session);
+  const std::string keep = ConfigIn(folder) + ".paxtrim-keep";
+  for (const DWORD start = GetTickCount(); !FileExists(keep) && GetTickCount() - start < 10000;) {
+  }
+  ASSERT_TRUE(FileExists(keep));
+  EXPECT_EQ(AircraftFile(ConfigIn(folder)).Save(StationWeights{}, tails), AircraftFile::Status::kRefused);
+  EXPECT_EQ(DismissMessageBox(session).text, texts::kFinishMessage);
+  EXPECT_THAT(ReadFile(ConfigIn(folder)), HasSubstr("pweight13=1"));
+}
+
+// Another program at the save's own file while the save writes it: it may not open it to write,
+// so it cannot cut it short under the save.
+TEST(Kills, NoOtherProgramMayWriteTheSaveFileWhileTheSaveWritesIt) {
+  const std::string folder = EmptyHostFolder("save_file_shut");
+  const std::string original = BigAircraft();
+  WriteFile(ConfigIn(folder), original);
+  const std::string saveFile = ConfigIn(folder) + ".paxtrim-save";
+  Session session(folder);
+  StartSave(session);
+  HANDLE other = INVALID_HANDLE_VALUE;
+  DWORD error = 0;
+  for (const DWORD start = GetTickCount(); GetTickCount() - start < 10000 && session.Running();) {
+    other = CreateFileW(WideFromUtf8(saveFile).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE |
+                        FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
+    error = GetLastError();
+    if (other != INVALID_HANDLE_VALUE || error != ERROR_FILE_NOT_FOUND) break;
+  }
+  if (other != INVALID_HANDLE_VALUE) {
+    SetEndOfFile(other);  // what a careless program would do
+    CloseHandle(other);
+    ADD_FAILURE() << "another program opened the save file to write while the save wrote it";
+  } else {
+    EXPECT_EQ(error, static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+  }
+  const MessageBoxContents box = DismissMessageBox(session);
+  EXPECT_EQ(box.text, texts::kFinishMessage);
+  EXPECT_THAT(ReadFile(ConfigIn(folder)), HasSubstr("pweight13=1"));
+}
+
+// A scanner that opens the file the moment the save's own file appears, and holds it 30 ms without
+// letting it be renamed: the save waits it out, and the file keeps its mode.
+TEST(Kills, ASaveWaitsOutAScannerHoldingTheFileAtItsRename) {
+  const std::string folder = EmptyHostFolder("scanned");
+  WriteFile(ConfigIn(folder), ToolSection("pweight1=170\r\n"));
+  ASSERT_TRUE(HostShell("chmod 640 '" + Host(ConfigIn(folder)) + "'"));
+  const std::string stat = HostStat(ConfigIn(folder));
+  Session session(folder);
+  StartSave(session);
+  bool scanned = false;
+  for (const DWORD start = GetTickCount(); !scanned && GetTickCount() - start < 10000 && session.Running();) {
+    if (!FileExists(ConfigIn(folder) + ".paxtrim-save")) continue;
+    HANDLE scanner = CreateFileW(WideFromUtf8(ConfigIn(folder)).c_str(), GENERIC_READ,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (scanner == INVALID_HANDLE_VALUE) continue;
+    Sleep(30);
+    CloseHandle(scanner);
+    scanned = true;
+  }
+  EXPECT_TRUE(scanned);
+  EXPECT_EQ(DismissMessageBox(session).text, texts::kFinishMessage);
+  EXPECT_THAT(ReadFile(ConfigIn(folder)), HasSubstr("pweight13=1"));
+  EXPECT_EQ(HostStat(ConfigIn(folder)), stat);
+  EXPECT_EQ(Entries(folder), kJustTheFile);
+}
+
 // A disk of its own, as root may mount one, filled to leave ever more room for the save: every
 // save that cannot finish says so and leaves the file, its mode and its second name as they were.
 class FullDisk {

@@ -587,13 +587,24 @@ TEST(Start, WithoutAnyFileSaysWhereItLookedAndRefusesTheSave) {
 
 // Another program holds the file open without sharing it: for a moment, as a save does, or for good.
 TEST(Start, WaitsOutAFileHeldForAMomentAndNamesOneHeldForGood) {
-  for (const bool released : {true, false}) {
-    const std::string folder = FreshFolder(released ? "held_a_moment" : "held_for_good");
+  const struct {
+    const char* name;
+    bool byteLock;  // else open and shared with no one
+    bool released;
+  } cases[] = {{"held_a_moment", false, true}, {"locked_a_moment", true, true}, {"held_for_good", false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = FreshFolder(c.name);
     WriteFile(ConfigIn(folder), ToolSection("pweight1=170\r\n"));
-    HANDLE held = CreateFileW(WideFromUtf8(ConfigIn(folder)).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE held = CreateFileW(WideFromUtf8(ConfigIn(folder)).c_str(), GENERIC_READ | GENERIC_WRITE,
+                              c.byteLock ? FILE_SHARE_READ | FILE_SHARE_WRITE : 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    OVERLAPPED at = {};
+    if (c.byteLock) {
+      ASSERT_TRUE(LockFileEx(held, LOCKFILE_EXCLUSIVE_LOCK, 0, 1 << 20, 0, &at));
+    }
     std::optional<Session> session;
-    if (released) {
+    if (c.released) {
       // Released while the program waits for it.
       std::thread release([held] {
         Sleep(500);
@@ -613,6 +624,44 @@ TEST(Start, WaitsOutAFileHeldForAMomentAndNamesOneHeldForGood) {
       CloseHandle(held);
     }
   }
+}
+
+// A whole save file left where the working folder's Aircraft.cfg is missing marks that folder as
+// the aircraft's: it takes the file's place, and the file beside the program is not touched.
+TEST(Start, AWholeSaveFileInTheWorkingFolderWinsOverTheFileBesideTheProgram) {
+  const std::string programFolder = FreshFolder("beside_program_with_file");
+  const std::string program = programFolder + "\\paxtrim.exe";
+  ASSERT_TRUE(CopyFileW(WideFromUtf8(ProgramPath()).c_str(), WideFromUtf8(program).c_str(), FALSE));
+  const std::string beside = ToolSection("pweight2=180\r\n");
+  WriteFile(ConfigIn(programFolder), beside);
+  const std::string working = FreshFolder("working_with_save_file");
+  std::string whole = "[weight_and_balance]\r\n";
+  for (int i = 0; i < 16; ++i) whole += "station_load." + std::to_string(i) + "=\"0, 0, 0, 0, S\"\r\n";
+  std::string keys;
+  for (int n = 1; n <= 16; ++n) keys += "pweight" + std::to_string(n) + "=" + (n == 1 ? "170" : "0") + "\r\n";
+  whole += ToolSection(keys);
+  WriteFile(ConfigIn(working) + ".paxtrim-save", whole);
+  Session session(working, SW_SHOWNORMAL, program);
+  EXPECT_FALSE(session.MessageBox());
+  EXPECT_TRUE(session.Checked(0));
+  EXPECT_FALSE(session.Checked(1));
+  MoveNoseAndSave(session);
+  EXPECT_THAT(ReadFile(ConfigIn(working)), HasSubstr("pweight13=1"));
+  EXPECT_EQ(ReadFile(ConfigIn(programFolder)), beside);
+}
+
+// The program kept in the aircraft's folder and started there by another spelling of it: the
+// user hears of the one place it looked in, once.
+TEST(Start, AProgramInItsWorkingFolderNamesThatFolderOnce) {
+  const std::string folder = FreshFolder("program_and_nothing_else");
+  const std::string program = folder + "\\paxtrim.exe";
+  ASSERT_TRUE(CopyFileW(WideFromUtf8(ProgramPath()).c_str(), WideFromUtf8(program).c_str(), FALSE));
+  std::string shouted = folder;
+  std::transform(shouted.begin(), shouted.end(), shouted.begin(), [](unsigned char c) { return std::toupper(c); });
+  Session session(shouted, SW_SHOWNORMAL, program);
+  const std::string text = DismissMessageBox(session).text;
+  EXPECT_EQ(text.rfind("Unable to find ", 0), 0u) << text;
+  EXPECT_THAT(text, Not(HasSubstr(" or ")));
 }
 
 // Two windows on one file: the older one's later save would revert the newer one's.
