@@ -70,6 +70,7 @@ TEST(IniFileWrite, ChangesOnlyTheWrittenKeys) {
       {"key line without equals is the one replaced", "[S]\nk\nk=2\n", {{"S", "k", "9"}}, "[S]\nk=9\nk=2\n"},
       {"lone CR file gets lone CR lines", "[S]\rk=1\r\r[T]\r", {{"S", "j", "2"}, {"S", "k", "3"}},
        "[S]\rk=3\rj=2\r\r[T]\r"},
+      {"lone CR file ending with its line end", "[S]\rk=1\r", {{"S", "j", "2"}}, "[S]\rk=1\rj=2\r"},
       {"lone CR file missing its last line end", "[S]\rk=1", {{"S", "j", "2"}}, "[S]\rk=1\rj=2\r"},
       {"lone CR file missing its last line end, a section added", "[S]\rk=1", {{"T", "j", "2"}},
        "[S]\rk=1\r\r[T]\rj=2\r"},
