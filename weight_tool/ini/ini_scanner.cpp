@@ -33,8 +33,4 @@ std::vector<std::optional<std::string>> IniText::ReadValues(std::string_view sec
   });
 }
 
-std::optional<std::string> IniText::ReadValue(std::string_view section, std::string_view key) const {
-  return ReadValues(section, {key}).front();
-}
-
 }  // namespace paxtrim

@@ -243,7 +243,6 @@ class IniText {
   // file's own bytes otherwise. nullopt where the key or its "=" is missing.
   std::vector<std::optional<std::string>> ReadValues(std::string_view section,
                                                      const std::vector<std::string_view>& keys) const;
-  std::optional<std::string> ReadValue(std::string_view section, std::string_view key) const;
 
   // Shared with the edits made of this text, which may outlive it.
   const std::shared_ptr<const std::string>& Bytes() const { return bytes_; }

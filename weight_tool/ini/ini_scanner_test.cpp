@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ini_read_back.h"
+
 namespace paxtrim {
 namespace {
 
@@ -65,7 +67,7 @@ TEST(IniScanner, FindsTheValueTheSimulatorWould) {
       {"no final newline", "[S]\nk=v", "S", "k", "v"},
   };
   for (const ReadCase& c : cases) {
-    EXPECT_EQ(IniText(c.file).ReadValue(c.section, c.key).value_or("dflt"), c.expected) << c.name;
+    EXPECT_EQ(ReadValue(IniText(c.file), c.section, c.key).value_or("dflt"), c.expected) << c.name;
   }
 }
 
