@@ -53,6 +53,8 @@ TEST(IniFileWrite, ChangesOnlyTheWrittenKeys) {
       {"byte-order mark kept", "\xEF\xBB\xBF[S]\r\nk=1\r\n", {{"S", "k", "2"}}, "\xEF\xBB\xBF[S]\r\nk=2\r\n"},
       {"section in brackets with blanks", "[ S ]\nk=1\n", {{"S", "k", "2"}}, "[ S ]\nk=2\n"},
       {"only lines before any section", "a=1\n", {{"S", "k", "v"}}, "a=1\n\n[S]\nk=v\n"},
+      {"one byte without a line end", "x", {{"S", "k", "v"}}, "x\r\n\r\n[S]\r\nk=v\r\n"},
+      {"one-letter last line without a line end", "[S]\nk", {{"S", "k", "1"}, {"S", "j", "2"}}, "[S]\nk=1\nj=2\n"},
       {"odd bytes elsewhere stay", "\xE9t\xE9=\x01\0\n[S]\nk=1\n"s, {{"S", "k", "2"}}, "\xE9t\xE9=\x01\0\n[S]\nk=2\n"s},
       {"broken header stays", "[S]\n[broken\n=v\n", {{"S", "k", "1"}}, "[S]\n[broken\n=v\nk=1\n"},
       {"key line without equals is the one replaced", "[S]\nk\nk=2\n", {{"S", "k", "9"}}, "[S]\nk=9\nk=2\n"},
