@@ -26,7 +26,7 @@ struct Records {
   ElementHeader* children[2]{};
   CalibrationPoint table[2]{};
   FailureEntry failures[2]{};
-  MouseRect mouse[3]{};
+  MouseRect mouse[6]{};
   ModuleLinkage linkage{};
   char name[8] = "probe";
   ElementHeader* tail_child = nullptr;  // a list that runs to the end of the image
@@ -139,16 +139,36 @@ TEST(GaugeTree, RefusesMalformedRecordsWithAClearMessage) {
   }
 }
 
+// Each close ends the area opened last, so a list's areas must nest: the refusal names whether
+// a close came with no area open or the end with one still open.
 TEST(GaugeTree, MouseListMustNestItsAreasAndEnd) {
-  Fixture f;
-  EXPECT_NO_THROW(CheckMouseList(f.image, f.r.mouse));
-  f.r.mouse[1].kind = kMouseEnd;
-  EXPECT_THROW(CheckMouseList(f.image, f.r.mouse), GaugeError);
-  f.r.mouse[0].kind = kMouseClose;
-  EXPECT_THROW(CheckMouseList(f.image, f.r.mouse), GaugeError);
-  for (MouseRect& m : f.r.mouse) m.kind = kMouseOpen;
-  f.EndImageAfter(f.r.mouse, sizeof f.r.mouse);
-  EXPECT_THROW(CheckMouseList(f.image, f.r.mouse), GaugeError);
+  constexpr std::uint32_t O = kMouseOpen, C = kMouseClose, E = kMouseEnd;
+  const struct {
+    std::vector<std::uint32_t> kinds;
+    std::string want;  // empty: accepted
+  } cases[] = {
+      {{O, C, E}, ""},
+      {{O, O, C, C, E}, ""},
+      {{O, C, O, C, E}, ""},
+      {{O, E}, "mouse rectangle list leaves an area open"},
+      {{O, O, C, E}, "mouse rectangle list leaves an area open"},
+      {{C, E}, "mouse rectangle list closes an area it did not open"},
+      {{C, O, E}, "mouse rectangle list closes an area it did not open"},
+      {{O, C, C, O, E}, "mouse rectangle list closes an area it did not open"},
+      {{O, O, O, O, O, O}, "mouse rectangle lies outside the module"},  // runs to the image's end
+  };
+  for (const auto& c : cases) {
+    Fixture f;
+    for (std::size_t i = 0; i < c.kinds.size(); ++i) f.r.mouse[i].kind = c.kinds[i];
+    f.EndImageAfter(f.r.mouse, sizeof f.r.mouse);
+    std::string got;
+    try {
+      CheckMouseList(f.image, f.r.mouse);
+    } catch (const GaugeError& e) {
+      got = e.what();
+    }
+    EXPECT_TRUE(c.want.empty() ? got.empty() : Says(got, c.want)) << "want \"" << c.want << "\", got \"" << got << "\"";
+  }
 }
 
 }  // namespace

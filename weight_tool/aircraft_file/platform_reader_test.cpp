@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "aircraft_file.h"
-#include "ini_scanner.h"
+#include "ini_read_back.h"
 #include "test_folder.h"
 
 namespace paxtrim {
@@ -246,7 +246,7 @@ void CheckOne(const TestFolder& folder, std::uint32_t seed, Tally& tally) {
   for (int s = 0; s < 2; ++s)
     for (int i = 0; i < 17; ++i) {
       const std::string key = Key(s, i);
-      const auto value = ini.ReadValue(kSections[s], key);
+      const auto value = ReadValue(ini, kSections[s], key);
       const std::string ours = value ? AnsiFrom(unicode ? CP_UTF8 : CP_ACP, *value) : "\x01";
       const std::string platform = PlatformRead(before, kSections[s], key.c_str());
       // Past the length limit the cut falls by characters, which differ from bytes outside ASCII.

@@ -15,7 +15,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include "ini_scanner.h"
+#include "ini_read_back.h"
 #endif
 
 namespace paxtrim {
@@ -30,7 +30,7 @@ std::string ReadAsTheSimulator(const std::string& path, const char* section, con
   GetPrivateProfileStringA(section, key.c_str(), "", value, sizeof value, path.c_str());
   return value;
 #else
-  return IniText(TestFolder::ReadFile(path)).ReadValue(section, key).value_or("");
+  return ReadValue(IniText(TestFolder::ReadFile(path)), section, key).value_or("");
 #endif
 }
 

@@ -4,7 +4,7 @@
 
 #include "aircraft_file.h"
 #include "headless_form.h"
-#include "ini_file.h"
+#include "ini_read_back.h"
 #include "test_folder.h"
 
 namespace paxtrim {
@@ -19,7 +19,7 @@ std::string ToolSection(std::initializer_list<std::pair<int, const char*>> weigh
   return text;
 }
 
-IniFile Saved(const TestFolder& folder) { return IniFile(folder.Read()); }
+IniText Saved(const TestFolder& folder) { return IniText(folder.Read()); }
 
 class WeightToolRun : public ::testing::Test {
  protected:
@@ -54,9 +54,9 @@ TEST_F(WeightToolRun, AnEmptyFileStartsEmptyAndTheSaveFillsIt) {
   tool->PressSaveAndExit();
   EXPECT_EQ(tool->desktop.finishMessages, std::vector<std::string>{"Updating Aircraft Configuration File Finished!"});
   EXPECT_TRUE(tool->desktop.closed);
-  const IniFile saved = Saved(folder);
-  EXPECT_EQ(saved.ReadString("weight_and_balance", "station_load.15", ""), "0,  -2.37,  4.26, -1.47, Baggage area r wing");
-  EXPECT_EQ(saved.ReadString("ORVEX Weight Tool", "pweight16", ""), "0");
+  const IniText saved = Saved(folder);
+  EXPECT_EQ(ReadValue(saved, "weight_and_balance", "station_load.15"), "0,  -2.37,  4.26, -1.47, Baggage area r wing");
+  EXPECT_EQ(ReadValue(saved, "ORVEX Weight Tool", "pweight16"), "0");
 }
 
 // Started from a shortcut whose "Start in" is another folder: the file beside the program serves,
@@ -84,8 +84,8 @@ TEST(WeightToolStart, TakesTheWorkingFoldersFileElseTheOneBesideTheProgram) {
       EXPECT_TRUE(tool.desktop.closed) << label;
       const TestFolder& used = std::string(c.used) == "working" ? working : program;
       const TestFolder& other = std::string(c.used) == "working" ? program : working;
-      EXPECT_EQ(Saved(used).ReadInteger("ORVEX Weight Tool", "pweight6", 0), 176) << label;
-      EXPECT_EQ(Saved(other).ReadInteger("ORVEX Weight Tool", "pweight6", 0), 0) << label;
+      EXPECT_EQ(ReadInteger(Saved(used), "ORVEX Weight Tool", "pweight6"), 176) << label;
+      EXPECT_EQ(ReadInteger(Saved(other), "ORVEX Weight Tool", "pweight6"), std::nullopt) << label;
       EXPECT_EQ(tool.form->ConfigPath(), ConfigPath(used.Dir())) << label;
       continue;
     }
@@ -125,7 +125,7 @@ TEST_F(WeightToolRun, AFileWithoutTheToolSectionStartsEmptyAndItsStationsAreRepl
   tool->PressSaveAndExit();
   const std::string text = folder.Read();
   EXPECT_EQ(text.rfind("[weight_and_balance]\r\nstation_load.0=\"176,   6.15, -1.14, -0.16, Pilot\"\r\n", 0), 0u);
-  EXPECT_EQ(Saved(folder).ReadInteger("ORVEX Weight Tool", "pweight1", 0), 176);
+  EXPECT_EQ(ReadInteger(Saved(folder), "ORVEX Weight Tool", "pweight1"), 176);
 }
 
 TEST_F(WeightToolRun, StoredSeatWeightsAreKeptAsTheyAre) {
@@ -145,11 +145,11 @@ TEST_F(WeightToolRun, StoredSeatWeightsAreKeptAsTheyAre) {
   EXPECT_EQ(tool->anzPges.caption, "1005 lbs = 455 kg");
 
   tool->PressSaveAndExit();
-  const IniFile saved = Saved(folder);
-  EXPECT_EQ(saved.ReadInteger("ORVEX Weight Tool", "pweight1", 0), 5);
-  EXPECT_EQ(saved.ReadInteger("ORVEX Weight Tool", "pweight2", 0), 1000);
-  EXPECT_EQ(saved.ReadInteger("ORVEX Weight Tool", "pweight3", 9), 0);
-  EXPECT_EQ(saved.ReadString("weight_and_balance", "station_load.1", ""), "1000,   6.15,  1.14, -1.16, Copilot");
+  const IniText saved = Saved(folder);
+  EXPECT_EQ(ReadInteger(saved, "ORVEX Weight Tool", "pweight1"), 5);
+  EXPECT_EQ(ReadInteger(saved, "ORVEX Weight Tool", "pweight2"), 1000);
+  EXPECT_EQ(ReadInteger(saved, "ORVEX Weight Tool", "pweight3"), 0);
+  EXPECT_EQ(ReadValue(saved, "weight_and_balance", "station_load.1"), "1000,   6.15,  1.14, -1.16, Copilot");
 }
 
 TEST_F(WeightToolRun, StoredNegativeSeatWeightCountsAndIsWrittenBack) {
@@ -159,7 +159,7 @@ TEST_F(WeightToolRun, StoredNegativeSeatWeightCountsAndIsWrittenBack) {
   EXPECT_EQ(tool->anzPges.caption, "-3 lbs = -1 kg");
   EXPECT_EQ(tool->anzTotalW.caption, "TOTAL WEIGHT:  -3 LBS = -1 KG");
   tool->PressSaveAndExit();
-  EXPECT_EQ(Saved(folder).ReadString("weight_and_balance", "station_load.0", ""), "-3,   6.15, -1.14, -0.16, Pilot");
+  EXPECT_EQ(ReadValue(Saved(folder), "weight_and_balance", "station_load.0"), "-3,   6.15, -1.14, -0.16, Pilot");
 }
 
 TEST_F(WeightToolRun, StoredBaggageMovesTheSlidersWithinTheirRange) {
@@ -178,10 +178,10 @@ TEST_F(WeightToolRun, StoredBaggageMovesTheSlidersWithinTheirRange) {
   EXPECT_EQ(tool->anzTotalW.caption, "TOTAL WEIGHT:  515 LBS = 233 KG");
 
   tool->PressSaveAndExit();
-  const IniFile saved = Saved(folder);
-  EXPECT_EQ(saved.ReadInteger("ORVEX Weight Tool", "pweight13", 0), 400);
-  EXPECT_EQ(saved.ReadInteger("ORVEX Weight Tool", "pweight14", 0), -5);
-  EXPECT_EQ(saved.ReadString("weight_and_balance", "station_load.12", ""), "400,  11.09,   0.0, -0.82, Baggage area nose");
+  const IniText saved = Saved(folder);
+  EXPECT_EQ(ReadInteger(saved, "ORVEX Weight Tool", "pweight13"), 400);
+  EXPECT_EQ(ReadInteger(saved, "ORVEX Weight Tool", "pweight14"), -5);
+  EXPECT_EQ(ReadValue(saved, "weight_and_balance", "station_load.12"), "400,  11.09,   0.0, -0.82, Baggage area nose");
 }
 
 TEST_F(WeightToolRun, AFullAircraftWeighs3988Pounds) {
@@ -268,8 +268,8 @@ TEST_F(WeightToolRun, AnOverweightAircraftIsSavedOnlyWhenTheUserSaysYes) {
   tool->PressSaveAndExit();
   EXPECT_EQ(tool->desktop.questions.size(), 2u);
   EXPECT_TRUE(tool->desktop.closed);
-  EXPECT_EQ(Saved(folder).ReadString("weight_and_balance", "station_load.0", ""), "199,   6.15, -1.14, -0.16, Pilot");
-  EXPECT_EQ(Saved(folder).ReadString("weight_and_balance", "empty_weight", ""), "6340");
+  EXPECT_EQ(ReadValue(Saved(folder), "weight_and_balance", "station_load.0"), "199,   6.15, -1.14, -0.16, Pilot");
+  EXPECT_EQ(ReadValue(Saved(folder), "weight_and_balance", "empty_weight"), "6340");
 }
 
 // Only a file that gives both figures, as numbers, and a load above the maximum is asked about.
@@ -317,7 +317,7 @@ TEST_F(WeightToolRun, AFailedSaveReportsTheErrorAndKeepsTheWindowAndState) {
   std::filesystem::permissions(folder.File(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
   tool->PressSaveAndExit();
   EXPECT_TRUE(tool->desktop.closed);
-  EXPECT_EQ(Saved(folder).ReadInteger("ORVEX Weight Tool", "pweight2", 0), 176);
+  EXPECT_EQ(ReadInteger(Saved(folder), "ORVEX Weight Tool", "pweight2"), 176);
 }
 
 }  // namespace

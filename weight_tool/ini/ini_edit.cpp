@@ -1,6 +1,8 @@
 #include "ini_edit.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace paxtrim {
 namespace {
@@ -25,7 +27,9 @@ std::vector<Edit> PlanEdits(const Scanner& scan, const std::vector<std::string_v
     if (!spans[s]) continue;
     std::string lines;
     std::size_t insertAt = 0;
-    const auto found = scan.FindKeys(*spans[s], keys[s], &insertAt);
+    std::vector<std::string_view> names;
+    for (const auto& kv : keys[s]) names.push_back(kv.first);
+    const auto found = scan.FindKeys(*spans[s], names, &insertAt);
     for (std::size_t k = 0; k < keys[s].size(); ++k) {
       const std::string line = std::string(keys[s][k].first) + "=" + std::string(keys[s][k].second);
       if (found[k])

@@ -1,10 +1,11 @@
-// An INI file such as Aircraft.cfg with the writes made to it so far: read as the platform reads
-// it (ini_scanner.h), the writes reading back at once, and edited losslessly (ini_edit.h).
+// An INI file such as Aircraft.cfg with the writes made to it so far, edited losslessly
+// (ini_edit.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ini_edit.h"
@@ -16,9 +17,6 @@ class IniFile {
  public:
   explicit IniFile(std::string bytes = {}) : original_(std::move(bytes)) {}
 
-  // As IniText::ReadValue, the default where it finds none.
-  std::string ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
-  std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t defaultValue) const;
   // Names and values are ASCII.
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, std::int64_t value);

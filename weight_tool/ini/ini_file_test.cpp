@@ -6,24 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "ini_read_back.h"
+
 namespace paxtrim {
 namespace {
 
 using namespace std::string_literals;
-
-TEST(IniFileRead, IntegersAfterTheValueIsRead) {
-  const IniFile ini("[T]\npweight1=abc\npweight2=\"170\"\npweight3=$1A\nPWEIGHT4=170\n"
-                    "pweight6=\"  160  \"\npweight7=  160  \npweight8=\"  160\"\n");
-  EXPECT_EQ(ini.ReadInteger("T", "pweight1", 0), 0);
-  EXPECT_EQ(ini.ReadInteger("T", "pweight2", 0), 170);
-  EXPECT_EQ(ini.ReadInteger("T", "pweight3", 0), 26);
-  EXPECT_EQ(ini.ReadInteger("t", "pweight4", 0), 170);
-  EXPECT_EQ(ini.ReadInteger("T", "pweight5", -9), -9);
-  // The quotes keep the blanks inside them, and blanks after the number make it no number.
-  EXPECT_EQ(ini.ReadInteger("T", "pweight6", 0), 0);
-  EXPECT_EQ(ini.ReadInteger("T", "pweight7", 0), 160);
-  EXPECT_EQ(ini.ReadInteger("T", "pweight8", 0), 160);
-}
 
 struct Write {
   const char* section;
@@ -65,6 +53,8 @@ TEST(IniFileWrite, ChangesOnlyTheWrittenKeys) {
       {"byte-order mark kept", "\xEF\xBB\xBF[S]\r\nk=1\r\n", {{"S", "k", "2"}}, "\xEF\xBB\xBF[S]\r\nk=2\r\n"},
       {"section in brackets with blanks", "[ S ]\nk=1\n", {{"S", "k", "2"}}, "[ S ]\nk=2\n"},
       {"only lines before any section", "a=1\n", {{"S", "k", "v"}}, "a=1\n\n[S]\nk=v\n"},
+      {"one byte without a line end", "x", {{"S", "k", "v"}}, "x\r\n\r\n[S]\r\nk=v\r\n"},
+      {"one-letter last line without a line end", "[S]\nk", {{"S", "k", "1"}, {"S", "j", "2"}}, "[S]\nk=1\nj=2\n"},
       {"odd bytes elsewhere stay", "\xE9t\xE9=\x01\0\n[S]\nk=1\n"s, {{"S", "k", "2"}}, "\xE9t\xE9=\x01\0\n[S]\nk=2\n"s},
       {"broken header stays", "[S]\n[broken\n=v\n", {{"S", "k", "1"}}, "[S]\n[broken\n=v\nk=1\n"},
       {"key line without equals is the one replaced", "[S]\nk\nk=2\n", {{"S", "k", "9"}}, "[S]\nk=9\nk=2\n"},
@@ -134,8 +124,9 @@ TEST(IniFileWrite, WrittenValueReadsBack) {
   IniFile ini("[weight_and_balance]\nstation_load.0 = 180, -13.5, -1.0, 0\n");
   ini.WriteString("weight_and_balance", "station_load.0", "\"170,   6.15, -1.14, -0.16, Pilot\"");
   ini.WriteInteger("ORVEX Weight Tool", "pweight1", -5);
-  EXPECT_EQ(ini.ReadString("weight_and_balance", "station_load.0", ""), "170,   6.15, -1.14, -0.16, Pilot");
-  EXPECT_EQ(ini.ReadInteger("ORVEX Weight Tool", "pweight1", 0), -5);
+  const IniText saved(ini.Text());
+  EXPECT_EQ(ReadValue(saved, "weight_and_balance", "station_load.0"), "170,   6.15, -1.14, -0.16, Pilot");
+  EXPECT_EQ(ReadInteger(saved, "ORVEX Weight Tool", "pweight1"), -5);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "ini_read_back.h"
+
 namespace paxtrim {
 namespace {
 
@@ -24,6 +26,20 @@ TEST(IniInteger, AcceptedFormsOnly) {
       {"160  ", {}},         {"  160  ", {}},        {"  $1A", 26},        {"$1A ", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseIniInteger(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(IniInteger, ReadAfterTheValueIsRead) {
+  const IniText ini("[T]\npweight1=abc\npweight2=\"170\"\npweight3=$1A\nPWEIGHT4=170\n"
+                    "pweight6=\"  160  \"\npweight7=  160  \npweight8=\"  160\"\n");
+  EXPECT_EQ(ReadInteger(ini, "T", "pweight1"), std::nullopt);
+  EXPECT_EQ(ReadInteger(ini, "T", "pweight2"), 170);
+  EXPECT_EQ(ReadInteger(ini, "T", "pweight3"), 26);
+  EXPECT_EQ(ReadInteger(ini, "t", "pweight4"), 170);
+  EXPECT_EQ(ReadInteger(ini, "T", "pweight5"), std::nullopt);
+  // The quotes keep the blanks inside them, and blanks after the number make it no number.
+  EXPECT_EQ(ReadInteger(ini, "T", "pweight6"), std::nullopt);
+  EXPECT_EQ(ReadInteger(ini, "T", "pweight7"), 160);
+  EXPECT_EQ(ReadInteger(ini, "T", "pweight8"), 160);
 }
 
 }  // namespace

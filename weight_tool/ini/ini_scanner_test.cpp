@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ini_read_back.h"
+
 namespace paxtrim {
 namespace {
 
@@ -46,6 +48,7 @@ TEST(IniScanner, FindsTheValueTheSimulatorWould) {
       {"empty header starts a section too", "[S]\n[]\nk=1\n", "S", "k", "dflt"},
       {"no section of an empty name", "[A]\nk=0\n[]\nk=1\n[ \t]\nk=2\n", " ", "k", "dflt"},
       {"bracket without close is a key line", "[S]\n[x\nk=1\n", "S", "k", "1"},
+      {"bracket after text at the file's start", "x[S]\nk=1\n", "S", "k", "dflt"},
       {"byte-order mark before header", "\xEF\xBB\xBF[S]\r\nk=1\r\n", "S", "k", "1"},
       {"CRLF line ends", "[S]\r\nk=v\r\n", "S", "k", "v"},
       {"lone CR ends a line", "[S]\nk=v\rw\n", "S", "k", "v"},
@@ -60,12 +63,13 @@ TEST(IniScanner, FindsTheValueTheSimulatorWould) {
       {"section name ends at a NUL", "[S\0x]\nk=5\n"s, "S", "k", "5"},
       {"UTF-16 LE with byte-order mark", "\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0001\0007\0\r\0"s, "S", "k", "17"},
       {"UTF-16 BE with byte-order mark", "\xFE\xFF\0[\0S\0]\0\n\0k\0=\0001\0\xE9"s, "S", "k", "1\xC3\xA9"},
+      {"UTF-16 letter outside ASCII matches no ASCII letter", "\xFF\xFE[\0S\0]\0\n\0\x6B\x01=\0001\0"s, "S", "k", "dflt"},
       {"UTF-16 without byte-order mark is single-byte text", "[\0S\0]\0\n\0k\0=\0001\0\n\0"s, "S", "k", "dflt"},
       {"long value cut to 2047", "[S]\nk=" + big + "\n", "S", "k", big.substr(0, 2047)},
       {"no final newline", "[S]\nk=v", "S", "k", "v"},
   };
   for (const ReadCase& c : cases) {
-    EXPECT_EQ(IniText(c.file).ReadValue(c.section, c.key).value_or("dflt"), c.expected) << c.name;
+    EXPECT_EQ(ReadValue(IniText(c.file), c.section, c.key).value_or("dflt"), c.expected) << c.name;
   }
 }
 

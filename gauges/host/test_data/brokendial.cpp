@@ -1,8 +1,12 @@
 // Gauge modules the host must refuse, one fault each, picked when built: with
 // DEFAULT_ALIGNED_NEEDLE the face's child is a needle in the compilers' default
 // layout (the token variable's value aligned to 8, every later field 4 bytes
-// late, the host's fields cut short), with tankdial's main-tank values;
-// otherwise the face's children list points outside the image.
+// late, the host's fields cut short), with tankdial's main-tank values; with
+// MOUSE_KINDS (kinds, comma-separated) the records are whole, the face is
+// testdial's (brokendial.rc), and the mouse rectangle list has those kinds, so
+// that only mouse-list install can find the fault; otherwise the face's
+// children list points outside the image.
+#include <array>
 #include <cstddef>
 
 #include "gauge_frame.h"
@@ -54,6 +58,8 @@ DefaultAlignedNeedle needle = {
 };
 ElementHeader* children[] = {&needle.header, nullptr};
 #define FACE_CHILDREN children
+#elif defined(MOUSE_KINDS)
+#define FACE_CHILDREN nullptr
 #else
 #define FACE_CHILDREN reinterpret_cast<ElementHeader**>(0x1000)
 #endif
@@ -74,7 +80,20 @@ GaugeHeader header = {
     GAUGE_FRAME_ROUTINES,
     .default_size_mm = 57,
 };
+#ifdef MOUSE_KINDS
+constexpr std::uint32_t kMouseKinds[] = {MOUSE_KINDS};
+
+constexpr std::array<MouseRect, std::size(kMouseKinds)> MouseList() {
+  std::array<MouseRect, std::size(kMouseKinds)> list{};
+  for (std::size_t i = 0; i < list.size(); ++i) list[i].kind = kMouseKinds[i], list[i].cursor = -1;
+  return list;
+}
+
+constinit auto mouse_list = MouseList();
+constexpr MouseRect* mouse_rects = mouse_list.data();
+#else
 MouseRect mouse_rects[] = {{.kind = kMouseEnd, .cursor = -1}};
+#endif
 
 }  // namespace
 

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ini_file.h"
+#include "ini_read_back.h"
 
 namespace {
 
@@ -76,27 +78,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (i < size) ++i;
   const std::string text(reinterpret_cast<const char*>(data) + i, size - i);
 
+  const paxtrim::IniText original(text);
   paxtrim::IniFile ini(text);
   Require(ini.Text() == text, "unedited text comes back unchanged");
-  (void)ini.ReadInteger(section, key, 0);
-  std::vector<std::string> others;
+  (void)paxtrim::ReadInteger(original, section, key);
+  std::vector<std::optional<std::string>> others;
   for (const char* s : kSections)
-    for (const char* k : kKeys) others.push_back(ini.ReadString(s, k, "\x01"));
+    for (const char* k : kKeys) others.push_back(paxtrim::ReadValue(original, s, k));
 
   const paxtrim::IniEdit unedited = ini.Edit();
   ini.WriteString(section, key, value);
-  Require(ini.ReadString(section, key, "\x01") == Expected(value), "written value reads back");
   Require(unedited.Text() == text, "an edit stays as it was made");
   if (!ini.Editable()) return 0;
   const std::string edited = ini.Text();
-  const paxtrim::IniFile reread(edited);
-  Require(reread.ReadString(section, key, "\x01") == Expected(value), "value survives a reparse");
+  const paxtrim::IniText reread(edited);
+  Require(paxtrim::ReadValue(reread, section, key) == Expected(value), "written value reads back");
   Require(reread.Encoding() == ini.Encoding(), "encoding and byte-order mark kept");
   std::size_t n = 0;
   for (const char* s : kSections)
     for (const char* k : kKeys) {
       const bool written = Lower(s) == Lower(section) && Lower(k) == Lower(key);
-      Require(written || reread.ReadString(s, k, "\x01") == others[n], "other keys read as before");
+      Require(written || paxtrim::ReadValue(reread, s, k) == others[n], "other keys read as before");
       ++n;
     }
   if (IsUtf16(text)) return 0;
