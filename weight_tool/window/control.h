@@ -1,5 +1,6 @@
-// The window's controls as objects: each made by the factory of its layout kind, holding its
-// window and what it draws with, and pushed its font, look and pictures at every change of scale.
+// The window's controls as objects: each made by the factory of its layout kind at the window's
+// scale, holding its window and what it draws with, and pushed its font, look and pictures again
+// at every change of scale.
 #pragma once
 
 #include <windows.h>

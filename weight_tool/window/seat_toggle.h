@@ -35,7 +35,7 @@ class WinSeatToggle : public Control, public SeatToggle {
   void Draw(HDC dc, const RECT& client) const;
   void Click();
 
-  ScalePictures* pictures_;
+  ScalePictures* pictures_;  // the window's at its scale: the toggle draws those of its place's set
   LRESULT state_ = BST_UNCHECKED;
   bool pressed_ = false;
 };
