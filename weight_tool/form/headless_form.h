@@ -1,5 +1,6 @@
-// The weight tool without a window: in-memory controls and desktop, wired to TMainForm the
-// way the window wires its own, for tests and tools.
+// The weight tool without a window, for the tests: controls and a desktop in memory, wired to
+// TMainForm as the window wires its own: a seat's click flips it and then runs its handler, a
+// slider's change runs its handler, and an error out of a handler goes to an error box.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,9 @@
 #include "buffered_paint.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "scoped_win.h"
 
 namespace paxtrim::window {
 namespace {
@@ -12,23 +15,22 @@ class BackBuffer {
   // The buffer's DC with room for size, or null while it is already in use.
   HDC Take(HDC target, SIZE size) {
     if (inUse_) return nullptr;
-    if (!dc_) dc_ = CreateCompatibleDC(target);
+    if (!dc_) dc_.emplace(target);
     if (size.cx > size_.cx || size.cy > size_.cy) {
       const SIZE grown = {std::max(size.cx, size_.cx), std::max(size.cy, size_.cy)};
-      HBITMAP canvas = CreateCompatibleBitmap(target, grown.cx, grown.cy);
-      SelectObject(dc_, canvas);
-      if (canvas_) DeleteObject(canvas_);
-      canvas_ = canvas;
+      ScopedBitmap canvas(CreateCompatibleBitmap(target, grown.cx, grown.cy));
+      SelectObject(dc_->Get(), canvas.Get());
+      canvas_ = std::move(canvas);  // the one it replaces, no longer selected, goes
       size_ = grown;
     }
     inUse_ = true;
-    return dc_;
+    return dc_->Get();
   }
   void Give() { inUse_ = false; }
 
  private:
-  HDC dc_ = nullptr;
-  HBITMAP canvas_ = nullptr;
+  ScopedBitmap canvas_;
+  std::optional<MemoryDc> dc_;  // goes first, letting go of the canvas
   SIZE size_ = {0, 0};
   bool inUse_ = false;
 };
@@ -57,10 +59,8 @@ bool HandlePaintMessage(HWND hwnd, UINT message, WPARAM wParam, const DrawClient
     case WM_ERASEBKGND:
       return true;
     case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
-      PaintBuffered(hwnd, dc, draw);
-      EndPaint(hwnd, &ps);
+      const PaintDc paint(hwnd);
+      PaintBuffered(hwnd, paint.Get(), draw);
       return true;
     }
     case WM_PRINTCLIENT:

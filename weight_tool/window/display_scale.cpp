@@ -1,5 +1,7 @@
 #include "display_scale.h"
 
+#include "scoped_win.h"
+
 namespace paxtrim::window {
 namespace {
 
@@ -28,12 +30,7 @@ const DpiCalls& Calls() {
   return calls;
 }
 
-int ScreenDpi() {
-  HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-  ReleaseDC(nullptr, screen);
-  return dpi;
-}
+int ScreenDpi() { return GetDeviceCaps(ScreenDc().Get(), LOGPIXELSX); }
 
 }  // namespace
 

@@ -1,8 +1,13 @@
 #include "main_window.h"
 
-#include "main_window_parts.h"
+#include <utility>
+
+#include "display_scale.h"
 #include "program_title.h"
 #include "resource_ids.h"
+#include "scoped_win.h"
+#include "seat_toggle.h"
+#include "system_controls.h"
 #include "window_text.h"
 
 namespace paxtrim::window {
@@ -13,21 +18,6 @@ constexpr DWORD kExStyle = 0;
 // The layout at 96 dpi; at another, every length and client position is Scaled from it.
 constexpr SIZE kClient = {layout::kClientSize.width, layout::kClientSize.height};
 
-MainWindow* From(HWND hwnd) { return reinterpret_cast<MainWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)); }
-
-FormControls Controls(MainWindow& window) {
-  FormControls controls;
-  controls.anzPges = &window.passengerLabel;
-  controls.anzTotalW = &window.totalLabel;
-  for (int i = 0; i < kBaggageCount; ++i) {
-    controls.bigLabels[i] = &window.bigLabels[i];
-    controls.smallLabels[i] = &window.smallLabels[i];
-    controls.sliders[i] = &window.baggageSliders[i];
-  }
-  for (int i = 0; i < kSeatCount; ++i) controls.seats[i] = &window.seatToggles[i];
-  return controls;
-}
-
 SIZE FrameSize(int dpi) { return FrameSizeForDpi(Scaled(kClient, dpi), kStyle, kExStyle, dpi); }
 
 // The frame around the client area at dpi, as the system gives its size.
@@ -35,265 +25,6 @@ SIZE FrameMargin(int dpi) {
   const SIZE client = Scaled(kClient, dpi);
   const SIZE frame = FrameSize(dpi);
   return {frame.cx - client.cx, frame.cy - client.cy};
-}
-
-// Where the frame drawn is not the one the system gave the size of (Wine draws every frame at the
-// system's dpi), the window grows or shrinks by the difference, so that the client area is exact;
-// the frame as drawn then bounds the window's size.
-void FitClientArea(MainWindow& window) {
-  const SIZE wanted = Scaled(kClient, window.dpi);
-  RECT client;
-  RECT frame;
-  GetClientRect(window.hwnd, &client);
-  GetWindowRect(window.hwnd, &frame);
-  if (client.right == wanted.cx && client.bottom == wanted.cy) return;
-  window.frameMargin = {frame.right - frame.left - client.right, frame.bottom - frame.top - client.bottom};
-  SetWindowPos(window.hwnd, nullptr, 0, 0, wanted.cx + window.frameMargin.cx, wanted.cy + window.frameMargin.cy,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-// The window's fonts, shadow offset and pictures for dpi; the caller frees those they replace.
-void ApplyDpi(MainWindow& window, int dpi) {
-  window.dpi = dpi;
-  window.frameMargin = FrameMargin(dpi);
-  window.font = CreateFormFont(layout::Font::kForm, dpi);
-  window.boldFont = CreateFormFont(layout::Font::kFormBold, dpi);
-  window.totalLook = TotalLabelLook(dpi);
-  window.pictures = {};
-  window.picturesLoaded = false;
-}
-
-bool OnCreate(HWND hwnd, const CREATESTRUCTW& create) {
-  auto* window = static_cast<MainWindow*>(create.lpCreateParams);
-  SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
-  window->hwnd = hwnd;
-  // Opened at the primary monitor's scale; the monitor it came to decides.
-  const int dpi = WindowDpi(hwnd);
-  const bool otherScale = dpi != window->dpi;
-  ApplyDpi(*window, dpi);
-  if (otherScale) {
-    const SIZE frame = FrameSize(dpi);
-    SetWindowPos(hwnd, nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    FitClientArea(*window);
-  }
-  CreateControls(*window);
-  window->desktop.emplace(hwnd, ProgramTitle(ModulePathUtf8()));
-  // The form takes the working directory now, at window creation.
-  window->form.emplace(Controls(*window), *window->desktop, window->file);
-  // Focus marks hidden until the keyboard is used, unless the user wants them always.
-  BOOL cuesAlways = FALSE;
-  SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &cuesAlways, 0);
-  if (!cuesAlways) SendMessageW(hwnd, WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
-  return true;
-}
-
-void OnDestroy(MainWindow& window) {
-  window.form.reset();
-  FreePictures(window.pictures);
-  DeleteObject(window.font);
-  DeleteObject(window.boldFont);
-  PostQuitMessage(0);
-}
-
-// Moved to a monitor of another scale: everything laid out again at its dpi, in the frame the
-// system suggests (of the size WM_GETDPISCALEDSIZE gave it).
-void OnDpiChanged(MainWindow& window, int dpi, const RECT& suggested) {
-  if (dpi == window.dpi) return;
-  const Pictures oldPictures = window.pictures;
-  HFONT oldFonts[2] = {window.font, window.boldFont};
-  ApplyDpi(window, dpi);
-
-  SetWindowPos(window.hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  FitClientArea(window);
-  PlaceControls(window);
-  RedrawWindow(window.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-
-  FreePictures(oldPictures);
-  for (HFONT font : oldFonts) DeleteObject(font);
-}
-
-bool OnGetDpiScaledSize(int dpi, SIZE& size) {
-  size = FrameSize(dpi);
-  return true;
-}
-
-void OnPaint(MainWindow& window) {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(window.hwnd, &ps);
-  PaintBackground(window, dc);
-  EndPaint(window.hwnd, &ps);
-}
-
-// Like a dialog: the focus goes back where it was, at first to vbNose.
-void RestoreFocus(MainWindow& window) {
-  SetFocus(window.focus && IsWindow(window.focus) ? window.focus : window.sliders[0]);
-}
-
-void OnActivated(MainWindow& window) {
-  RestoreFocus(window);
-  RunEventHandler(*window.desktop, [&window] { window.form->WindowActivated(); });
-}
-
-void OnActivate(MainWindow& window, WPARAM wParam) {
-  if (LOWORD(wParam) == WA_INACTIVE) {
-    HWND focus = GetFocus();
-    if (focus && IsChild(window.hwnd, focus)) window.focus = focus;
-  } else if (!HIWORD(wParam)) {
-    OnActivated(window);
-  }
-}
-
-// A window started minimised may be restored while it stays the active window.
-void OnSize(MainWindow& window, WPARAM kind) {
-  if (kind == SIZE_RESTORED && GetActiveWindow() == window.hwnd) OnActivated(window);
-}
-
-void OnCommand(MainWindow& window, WPARAM wParam) {
-  const int id = LOWORD(wParam);
-  const int code = HIWORD(wParam);
-  if ((id == IDC_BUTTON2 && code == BN_CLICKED) || id == IDOK) {
-    window.Run(&TMainForm::Button2Click);
-  } else if (id >= IDC_SEAT_FIRST && id < IDC_SEAT_FIRST + kSeatCount && code == BN_CLICKED) {
-    window.Run(TMainForm::kSeatClickHandlers[id - IDC_SEAT_FIRST]);
-  }
-  // IDCANCEL, from Escape, does nothing.
-}
-
-void OnHScroll(MainWindow& window, WPARAM wParam, HWND scrollBar) {
-  const int id = GetDlgCtrlID(scrollBar);
-  if (id < IDC_SLIDER_FIRST || id >= IDC_SLIDER_FIRST + kBaggageCount) return;
-  WinBaggageSlider& slider = window.baggageSliders[id - IDC_SLIDER_FIRST];
-  const int position = slider.RequestedPosition(LOWORD(wParam));
-  RunEventHandler(*window.desktop, [&slider, position] { slider.SetPosition(position); });
-}
-
-// A notch of the wheel over a slider moves it as the arrow keys do, by the lines a notch scrolls;
-// up, and a tilt to the right, add weight.
-void OnMouseWheel(MainWindow& window, WPARAM wParam, LPARAM lParam) {
-  const POINT at = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-  HWND under = WindowFromPoint(at);
-  int slider = 0;
-  while (slider < kBaggageCount && window.sliders[slider] != under) ++slider;
-  if (slider == kBaggageCount) {
-    window.wheelTurned = 0;
-    return;
-  }
-  UINT lines = 3;
-  SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
-  if (lines == WHEEL_PAGESCROLL) lines = 10;
-  window.wheelTurned += static_cast<short>(HIWORD(wParam));
-  const int notches = window.wheelTurned / WHEEL_DELTA;
-  window.wheelTurned %= WHEEL_DELTA;
-  if (notches == 0) return;
-  WinBaggageSlider& moved = window.baggageSliders[slider];
-  const int position = moved.Position() + notches * static_cast<int>(lines);
-  RunEventHandler(*window.desktop, [&moved, position] { moved.SetPosition(position); });
-}
-
-// As the system does for any window: UIS_SET and UIS_CLEAR change the flags, and every seat hears.
-void OnChangeUiState(MainWindow& window, WPARAM wParam) {
-  const WORD flags = HIWORD(wParam) & (UISF_HIDEFOCUS | UISF_HIDEACCEL);
-  WORD state = window.uiState;
-  if (LOWORD(wParam) == UIS_SET) state |= flags;
-  if (LOWORD(wParam) == UIS_CLEAR) state &= static_cast<WORD>(~flags);
-  if (state == window.uiState) return;
-  window.uiState = state;
-  for (HWND seat : window.seats) SendMessageW(seat, WM_UPDATEUISTATE, wParam, 0);
-}
-
-LRESULT OnControlColour(HDC dc, HWND control) {
-  SetTextColor(dc, TextColour(GetDlgCtrlID(control)));
-  SetBkColor(dc, kWhite);
-  return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
-}
-
-void OnGetMinMaxInfo(const MainWindow& window, MINMAXINFO& info) {
-  const SIZE client = Scaled(kClient, window.dpi);
-  const SIZE size = {client.cx + window.frameMargin.cx, client.cy + window.frameMargin.cy};
-  info.ptMaxSize = {size.cx, size.cy};
-  info.ptMinTrackSize = info.ptMaxSize;
-  info.ptMaxTrackSize = info.ptMaxSize;
-}
-
-LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_CREATE) return OnCreate(hwnd, *reinterpret_cast<CREATESTRUCTW*>(lParam)) ? 0 : -1;
-  MainWindow* window = From(hwnd);
-  // Controls ask for these from their creation on, before the form exists.
-  if (window && message == WM_GETFONT) return reinterpret_cast<LRESULT>(window->font);
-  if (window && message == kGetSeatPictures) return reinterpret_cast<LRESULT>(SeatPicturesOf(*window, static_cast<int>(wParam) - IDC_SEAT_FIRST));
-  if (window && message == kGetShadowLabelLook) return reinterpret_cast<LRESULT>(&window->totalLook);
-  if (!window || !window->form) return DefWindowProcW(hwnd, message, wParam, lParam);
-  switch (message) {
-    case WM_DESTROY:
-      OnDestroy(*window);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT:
-      OnPaint(*window);
-      return 0;
-    case WM_PRINTCLIENT:
-      PaintUnderLabel(*window, reinterpret_cast<HDC>(wParam));
-      return 0;
-    case WM_MOUSEWHEEL:
-    case WM_MOUSEHWHEEL:
-      OnMouseWheel(*window, wParam, lParam);
-      return 0;
-    case WM_CHANGEUISTATE:
-      OnChangeUiState(*window, wParam);
-      break;
-    case WM_QUERYUISTATE:
-      return window->uiState;
-    case WM_ACTIVATE:
-      OnActivate(*window, wParam);
-      return 0;
-    case WM_SIZE:
-      OnSize(*window, wParam);
-      return 0;
-    case WM_COMMAND:
-      OnCommand(*window, wParam);
-      return 0;
-    case WM_HSCROLL:
-      OnHScroll(*window, wParam, reinterpret_cast<HWND>(lParam));
-      return 0;
-    case DM_GETDEFID:
-      return MAKELONG(IDC_BUTTON2, DC_HASDEFID);
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-      return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
-    case WM_GETMINMAXINFO:
-      OnGetMinMaxInfo(*window, *reinterpret_cast<MINMAXINFO*>(lParam));
-      return 0;
-    case WM_GETDPISCALEDSIZE:
-      return OnGetDpiScaledSize(LOWORD(wParam), *reinterpret_cast<SIZE*>(lParam));
-    case WM_DPICHANGED:
-      OnDpiChanged(*window, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
-      return 0;
-    case WM_SYSCOMMAND:
-      if ((wParam & 0xFFF0) == SC_MAXIMIZE || (wParam & 0xFFF0) == SC_SIZE) return 0;
-      break;
-    default:
-      break;
-  }
-  return DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-}  // namespace
-
-void RegisterMainWindowClass(HINSTANCE instance) {
-  WNDCLASSEXW wc = {};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = MainWindowProc;
-  wc.hInstance = instance;
-  wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_PAXTRIM));
-  // The one 32 x 32 picture serves as the small icon too, scaled where it is drawn; left
-  // out, the system would make a 16 x 16 copy before the window can open.
-  wc.hIconSm = wc.hIcon;
-  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-  wc.lpszClassName = kMainWindowClass;
-  RegisterClassExW(&wc);
 }
 
 // The keys that move the focus or work a control: from then on the focus is shown.
@@ -308,16 +39,43 @@ bool IsKeyboardNavigation(const MSG& message) {
   }
 }
 
-int RunMainWindow(HINSTANCE instance, int showCommand, const ConfigClaim& claim, const AircraftFile& file) {
-  MainWindow window(file);
-  window.instance = instance;
-  window.dpi = SystemDpi();
-  window.frameMargin = FrameMargin(window.dpi);
-  const SIZE size = FrameSize(window.dpi);
+LRESULT OnControlColour(HDC dc, HWND control) {
+  const layout::Place* place = layout::WithId(GetDlgCtrlID(control));
+  SetTextColor(dc, TextColour(place ? place->colour : layout::Colour::kNone));
+  SetBkColor(dc, kWhite);
+  return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
+}
+
+bool OnGetDpiScaledSize(int dpi, SIZE& size) {
+  size = FrameSize(dpi);
+  return true;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(HINSTANCE instance, const AircraftFile& file) : file_(file), instance_(instance) {}
+
+void MainWindow::Register(HINSTANCE instance) {
+  WNDCLASSEXW wc = {};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = WindowProc;
+  wc.hInstance = instance;
+  wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_PAXTRIM));
+  // The one 32 x 32 picture serves as the small icon too, scaled where it is drawn; left
+  // out, the system would make a 16 x 16 copy before the window can open.
+  wc.hIconSm = wc.hIcon;
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  wc.lpszClassName = kMainWindowClass;
+  RegisterClassExW(&wc);
+}
+
+int MainWindow::Run(int showCommand, const ConfigClaim& claim) {
+  const SIZE size = FrameSize(SystemDpi());
   const int x = (GetSystemMetrics(SM_CXSCREEN) - size.cx) / 2;
   const int y = (GetSystemMetrics(SM_CYSCREEN) - size.cy) / 2;
   HWND hwnd = CreateWindowUtf8(kExStyle, kMainWindowClass, texts::kWindowCaption, kStyle,
-                               {x, y, x + size.cx, y + size.cy}, nullptr, 0, instance, &window);
+                               {x, y, x + size.cx, y + size.cy}, nullptr, 0, instance_, this);
   if (!hwnd) return 1;
   claim.MarkWindow(hwnd);
   ShowWindow(hwnd, showCommand);
@@ -332,6 +90,242 @@ int RunMainWindow(HINSTANCE instance, int showCommand, const ConfigClaim& claim,
     DispatchMessageW(&message);
   }
   return static_cast<int>(message.wParam);
+}
+
+LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CREATE) return OnCreate() ? 0 : -1;
+  if (!form_) return Default(message, wParam, lParam);
+  switch (message) {
+    case WM_DESTROY:
+      OnDestroy();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT:
+      OnPaint();
+      return 0;
+    case WM_PRINTCLIENT:
+      OnPrintClient(reinterpret_cast<HDC>(wParam));
+      return 0;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+      OnMouseWheel(wParam, lParam);
+      return 0;
+    case WM_CHANGEUISTATE:
+      OnChangeUiState(wParam);
+      break;
+    case WM_QUERYUISTATE:
+      return uiState_;
+    case WM_ACTIVATE:
+      OnActivate(wParam);
+      return 0;
+    case WM_SIZE:
+      OnSize(wParam);
+      return 0;
+    case WM_COMMAND:
+      OnCommand(wParam);
+      return 0;
+    case WM_HSCROLL:
+      OnHScroll(reinterpret_cast<HWND>(lParam), wParam);
+      return 0;
+    case DM_GETDEFID:
+      return MAKELONG(IDC_BUTTON2, DC_HASDEFID);
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_GETMINMAXINFO:
+      OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
+      return 0;
+    case WM_GETDPISCALEDSIZE:
+      return OnGetDpiScaledSize(LOWORD(wParam), *reinterpret_cast<SIZE*>(lParam));
+    case WM_DPICHANGED:
+      OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == SC_MAXIMIZE || (wParam & 0xFFF0) == SC_SIZE) return 0;
+      break;
+    default:
+      break;
+  }
+  return Default(message, wParam, lParam);
+}
+
+bool MainWindow::OnCreate() {
+  // Opened at the primary monitor's scale; the monitor it came to decides.
+  const int dpi = WindowDpi(Hwnd());
+  scale_ = std::make_unique<WindowScale>(instance_, dpi);
+  frameMargin_ = FrameMargin(dpi);
+  if (dpi != SystemDpi()) {
+    const SIZE frame = FrameSize(dpi);
+    SetWindowPos(Hwnd(), nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    FitClientArea();
+  }
+  CreateControls();
+  desktop_.emplace(Hwnd(), ProgramTitle(ModulePathUtf8()));
+  // The form takes the working directory now, at window creation.
+  form_.emplace(roles_.Form(), *desktop_, file_);
+  // Focus marks hidden until the keyboard is used, unless the user wants them always.
+  BOOL cuesAlways = FALSE;
+  SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &cuesAlways, 0);
+  if (!cuesAlways) SendMessageW(Hwnd(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+  return true;
+}
+
+// Every control of the layout table, made by the factory of its kind at the window's scale.
+void MainWindow::CreateControls() {
+  const ControlParent parent = {Hwnd(), instance_, *scale_};
+  for (const layout::Place& place : layout::kPlaces) {
+    std::unique_ptr<Control> control = MakeControl(place, parent);
+    if (!control) continue;
+    control->File(roles_);
+    controls_.push_back(std::move(control));
+  }
+  for (int i = 0; i < kBaggageCount; ++i) {
+    roles_.sliders[i]->OnChange([this, i] { ((*form_).*TMainForm::kSliderChangeHandlers[i])(); });
+  }
+}
+
+void MainWindow::OnDestroy() {
+  form_.reset();
+  PostQuitMessage(0);
+}
+
+// Where the frame drawn is not the one the system gave the size of (Wine draws every frame at the
+// system's dpi), the window grows or shrinks by the difference, so that the client area is exact;
+// the frame as drawn then bounds the window's size.
+void MainWindow::FitClientArea() {
+  const SIZE wanted = Scaled(kClient, scale_->Dpi());
+  RECT client;
+  RECT frame;
+  GetClientRect(Hwnd(), &client);
+  GetWindowRect(Hwnd(), &frame);
+  if (client.right == wanted.cx && client.bottom == wanted.cy) return;
+  frameMargin_ = {frame.right - frame.left - client.right, frame.bottom - frame.top - client.bottom};
+  SetWindowPos(Hwnd(), nullptr, 0, 0, wanted.cx + frameMargin_.cx, wanted.cy + frameMargin_.cy,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Moved to a monitor of another scale: everything laid out again at its dpi, in the frame the
+// system suggests (of the size WM_GETDPISCALEDSIZE gave it). The old scale goes once every control
+// has the new one.
+void MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
+  if (dpi == scale_->Dpi()) return;
+  const std::unique_ptr<WindowScale> old = std::exchange(scale_, std::make_unique<WindowScale>(instance_, dpi));
+  frameMargin_ = FrameMargin(dpi);
+
+  SetWindowPos(Hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  FitClientArea();
+  for (const std::unique_ptr<Control>& control : controls_) control->Rescale(*scale_);
+  RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void MainWindow::OnPaint() {
+  const PaintDc paint(Hwnd());
+  scale_->PaintPanels(paint.Get());
+}
+
+// What a label over the cabin lies on, which it draws under its text: the picture, and the part
+// of any seat below it.
+void MainWindow::OnPrintClient(HDC dc) {
+  scale_->PaintPanels(dc);
+  RECT area;
+  if (GetClipBox(dc, &area) == NULLREGION) return;
+  for (const WinSeatToggle* seat : roles_.seats) {
+    if (!IsWindowVisible(seat->Hwnd())) continue;
+    RECT place;
+    RECT overlap;
+    GetWindowRect(seat->Hwnd(), &place);
+    MapWindowPoints(nullptr, Hwnd(), reinterpret_cast<POINT*>(&place), 2);
+    if (!IntersectRect(&overlap, &area, &place)) continue;
+    const ViewportShift shift(dc, place.left, place.top);
+    SendMessageW(seat->Hwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  }
+}
+
+// Like a dialog: the focus goes back where it was, at first to vbNose.
+void MainWindow::OnActivated() {
+  SetFocus(focus_ && IsWindow(focus_) ? focus_ : roles_.sliders[0]->Hwnd());
+  RunEventHandler(*desktop_, [this] { form_->WindowActivated(); });
+}
+
+void MainWindow::OnActivate(WPARAM wParam) {
+  if (LOWORD(wParam) == WA_INACTIVE) {
+    HWND focus = GetFocus();
+    if (focus && IsChild(Hwnd(), focus)) focus_ = focus;
+  } else if (!HIWORD(wParam)) {
+    OnActivated();
+  }
+}
+
+// A window started minimised may be restored while it stays the active window.
+void MainWindow::OnSize(WPARAM kind) {
+  if (kind == SIZE_RESTORED && GetActiveWindow() == Hwnd()) OnActivated();
+}
+
+void MainWindow::RunHandler(TMainForm::Handler handler) {
+  RunEventHandler(*desktop_, [this, handler] { ((*form_).*handler)(); });
+}
+
+void MainWindow::OnCommand(WPARAM wParam) {
+  const int id = LOWORD(wParam);
+  const int code = HIWORD(wParam);
+  if ((id == IDC_BUTTON2 && code == BN_CLICKED) || id == IDOK) {
+    RunHandler(&TMainForm::Button2Click);
+  } else if (id >= IDC_SEAT_FIRST && id < IDC_SEAT_FIRST + kSeatCount && code == BN_CLICKED) {
+    RunHandler(TMainForm::kSeatClickHandlers[id - IDC_SEAT_FIRST]);
+  }
+  // IDCANCEL, from Escape, does nothing.
+}
+
+void MainWindow::OnHScroll(HWND scrollBar, WPARAM wParam) {
+  const int id = GetDlgCtrlID(scrollBar);
+  if (id < IDC_SLIDER_FIRST || id >= IDC_SLIDER_FIRST + kBaggageCount) return;
+  WinBaggageSlider& slider = *roles_.sliders[id - IDC_SLIDER_FIRST];
+  const int position = slider.RequestedPosition(LOWORD(wParam));
+  RunEventHandler(*desktop_, [&slider, position] { slider.SetPosition(position); });
+}
+
+// A notch of the wheel over a slider moves it as the arrow keys do, by the lines a notch scrolls;
+// up, and a tilt to the right, add weight.
+void MainWindow::OnMouseWheel(WPARAM wParam, LPARAM lParam) {
+  const POINT at = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+  HWND under = WindowFromPoint(at);
+  int slider = 0;
+  while (slider < kBaggageCount && roles_.sliders[slider]->Hwnd() != under) ++slider;
+  if (slider == kBaggageCount) {
+    wheelTurned_ = 0;
+    return;
+  }
+  UINT lines = 3;
+  SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+  if (lines == WHEEL_PAGESCROLL) lines = 10;
+  wheelTurned_ += static_cast<short>(HIWORD(wParam));
+  const int notches = wheelTurned_ / WHEEL_DELTA;
+  wheelTurned_ %= WHEEL_DELTA;
+  if (notches == 0) return;
+  WinBaggageSlider& moved = *roles_.sliders[slider];
+  const int position = moved.Position() + notches * static_cast<int>(lines);
+  RunEventHandler(*desktop_, [&moved, position] { moved.SetPosition(position); });
+}
+
+// As the system does for any window: UIS_SET and UIS_CLEAR change the flags, and every seat hears.
+void MainWindow::OnChangeUiState(WPARAM wParam) {
+  const WORD flags = HIWORD(wParam) & (UISF_HIDEFOCUS | UISF_HIDEACCEL);
+  WORD state = uiState_;
+  if (LOWORD(wParam) == UIS_SET) state |= flags;
+  if (LOWORD(wParam) == UIS_CLEAR) state &= static_cast<WORD>(~flags);
+  if (state == uiState_) return;
+  uiState_ = state;
+  for (const WinSeatToggle* seat : roles_.seats) SendMessageW(seat->Hwnd(), WM_UPDATEUISTATE, wParam, 0);
+}
+
+void MainWindow::OnGetMinMaxInfo(MINMAXINFO& info) const {
+  const SIZE client = Scaled(kClient, scale_->Dpi());
+  const SIZE size = {client.cx + frameMargin_.cx, client.cy + frameMargin_.cy};
+  info.ptMaxSize = {size.cx, size.cy};
+  info.ptMinTrackSize = info.ptMaxSize;
+  info.ptMaxTrackSize = info.ptMaxSize;
 }
 
 }  // namespace paxtrim::window

@@ -22,12 +22,12 @@ BITMAPINFO TopDown32(int width, int height) {
   return info;
 }
 
-HBITMAP BitmapOf(const Picture& picture) {
+ScopedBitmap BitmapOf(const Picture& picture) {
   const BITMAPINFO info = TopDown32(picture.width, picture.height);
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (bitmap) CopyMemory(bits, picture.pixels.data(), picture.pixels.size() * sizeof picture.pixels[0]);
-  return bitmap;
+  return ScopedBitmap(bitmap);
 }
 
 Picture PictureOf(HBITMAP bitmap) {
@@ -36,9 +36,8 @@ Picture PictureOf(HBITMAP bitmap) {
   Picture picture{size.bmWidth, size.bmHeight,
                   std::vector<std::uint32_t>(static_cast<std::size_t>(size.bmWidth) * size.bmHeight)};
   BITMAPINFO info = TopDown32(size.bmWidth, size.bmHeight);
-  HDC screen = GetDC(nullptr);
-  GetDIBits(screen, bitmap, 0, static_cast<UINT>(size.bmHeight), picture.pixels.data(), &info, DIB_RGB_COLORS);
-  ReleaseDC(nullptr, screen);
+  const ScreenDc screen;
+  GetDIBits(screen.Get(), bitmap, 0, static_cast<UINT>(size.bmHeight), picture.pixels.data(), &info, DIB_RGB_COLORS);
   for (std::uint32_t& pixel : picture.pixels) pixel &= 0xFFFFFF;
   return picture;
 }
@@ -53,7 +52,7 @@ std::optional<Picture> LoadSet(HINSTANCE instance, int id, int set) {
 
 }  // namespace
 
-HBITMAP LoadPictureForDpi(HINSTANCE instance, const PictureRequest& request, int dpi) {
+ScopedBitmap LoadPictureForDpi(HINSTANCE instance, const PictureRequest& request, int dpi) {
   const SIZE size = Scaled(request.size96, dpi);
   // The set drawn for this scale, else the smallest larger one, else the largest there is.
   std::optional<Picture> picture;
@@ -61,14 +60,14 @@ HBITMAP LoadPictureForDpi(HINSTANCE instance, const PictureRequest& request, int
     if (layout::kPictureDpis[set] >= dpi) picture = LoadSet(instance, request.id, set);
   }
   for (int set = kSetCount - 1; set >= 0 && !picture; --set) picture = LoadSet(instance, request.id, set);
-  if (!picture) return nullptr;
+  if (!picture) return ScopedBitmap();
   if (picture->width == size.cx && picture->height == size.cy) return BitmapOf(*picture);
   return BitmapOf(Resample(*picture, size.cx, size.cy));
 }
 
-HBITMAP CropPicture(HBITMAP picture, const RECT& area) {
+ScopedBitmap CropPicture(HBITMAP picture, const RECT& area) {
   const Picture whole = PictureOf(picture);  // empty where the picture failed to load
-  if (whole.width < area.right || whole.height < area.bottom) return nullptr;
+  if (whole.width < area.right || whole.height < area.bottom) return ScopedBitmap();
   return BitmapOf(whole.Crop(area.left, area.top, area.right - area.left, area.bottom - area.top));
 }
 

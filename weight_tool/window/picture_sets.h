@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "scoped_win.h"
+
 namespace paxtrim::window {
 
 // Set k, drawn at layout::kPictureDpis[k], has its resources numbered IDB_SET_STEP * k on.
@@ -14,8 +16,8 @@ struct PictureRequest {
 };
 
 // The picture at dpi, Scaled(size96, dpi) in size.
-HBITMAP LoadPictureForDpi(HINSTANCE instance, const PictureRequest& picture, int dpi);
+ScopedBitmap LoadPictureForDpi(HINSTANCE instance, const PictureRequest& picture, int dpi);
 // A rectangle of a picture, as a picture of its own.
-HBITMAP CropPicture(HBITMAP picture, const RECT& area);
+ScopedBitmap CropPicture(HBITMAP picture, const RECT& area);
 
 }  // namespace paxtrim::window

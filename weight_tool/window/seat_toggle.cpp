@@ -2,7 +2,8 @@
 
 #include "accessible_control.h"
 #include "buffered_paint.h"
-#include "window_text.h"
+#include "scoped_win.h"
+#include "window_scale.h"
 
 namespace paxtrim::window {
 namespace {
@@ -16,18 +17,37 @@ const Accessibility& SeatAccessibility() {
   return seat;
 }
 
-// Window extra bytes.
-constexpr int kStateSlot = 0;
-constexpr int kPressedSlot = sizeof(LONG_PTR);
+}  // namespace
 
-LRESULT State(HWND hwnd) { return GetWindowLongPtrW(hwnd, kStateSlot); }
+void WinSeatToggle::Register(HINSTANCE instance) {
+  WNDCLASSW wc = {};
+  wc.lpfnWndProc = WindowProc;
+  wc.hInstance = instance;
+  wc.lpszClassName = kClassName;
+  RegisterClassW(&wc);
+}
+
+WinSeatToggle::WinSeatToggle(const layout::Place& place, const ControlParent& parent)
+    : Control(place), pictures_(&parent.scale.Pictures()) {
+  CreateChild(parent, kClassName, WS_TABSTOP, PlaceAtDpi(place, parent.scale.Dpi()), this);
+}
+
+void WinSeatToggle::File(ControlRoles& roles) { TakeRole(roles.seats, IDC_SEAT_FIRST, Place().id, this); }
+
+bool WinSeatToggle::Checked() const { return SendMessageW(Hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void WinSeatToggle::SetChecked(bool checked) {
+  SendMessageW(Hwnd(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void WinSeatToggle::UseScale(WindowScale& scale) { pictures_ = &scale.Pictures(); }
 
 // A label over the cabin may lie over part of the toggle, and draws that part itself.
-void Redraw(HWND hwnd) {
-  InvalidateRect(hwnd, nullptr, FALSE);
+void WinSeatToggle::Redraw() const {
+  InvalidateRect(Hwnd(), nullptr, FALSE);
   RECT own;
-  GetWindowRect(hwnd, &own);
-  for (HWND above = GetWindow(hwnd, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
+  GetWindowRect(Hwnd(), &own);
+  for (HWND above = GetWindow(Hwnd(), GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
     RECT other;
     RECT overlap;
     GetWindowRect(above, &other);
@@ -35,49 +55,48 @@ void Redraw(HWND hwnd) {
   }
 }
 
-void SetState(HWND hwnd, LRESULT state) {
+void WinSeatToggle::SetState(LRESULT state) {
   if (state != BST_CHECKED && state != BST_INDETERMINATE) state = BST_UNCHECKED;
-  if (State(hwnd) == state) return;
-  SetWindowLongPtrW(hwnd, kStateSlot, state);
-  Redraw(hwnd);
+  if (state_ == state) return;
+  state_ = state;
+  Redraw();
 }
 
 // The platform's keyboard cues: hidden while the user works with the mouse, shown once the
 // keyboard is used in the window.
-bool ShowsFocusMark(HWND hwnd) {
-  return GetFocus() == hwnd && !(SendMessageW(GetParent(hwnd), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
+bool WinSeatToggle::ShowsFocusMark() const {
+  return GetFocus() == Hwnd() && !(SendMessageW(GetParent(Hwnd()), WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
 }
 
-HBITMAP StatePicture(HWND hwnd) {
-  const auto* pictures = reinterpret_cast<const SeatPictures*>(
-      SendMessageW(GetParent(hwnd), kGetSeatPictures, static_cast<WPARAM>(GetDlgCtrlID(hwnd)), 0));
-  if (!pictures) return nullptr;
-  switch (State(hwnd)) {
-    case BST_CHECKED: return pictures->checked;
-    case BST_INDETERMINATE: return pictures->grayed;
-    default: return pictures->unchecked;
+HBITMAP WinSeatToggle::StatePicture() const {
+  const SeatPictures& pictures = pictures_->Seat(*Place().seat);
+  switch (state_) {
+    case BST_CHECKED: return pictures.checked;
+    case BST_INDETERMINATE: return pictures.grayed;
+    default: return pictures.unchecked;
   }
 }
 
 // Black fill, then the picture at the left edge, centred vertically, with the
 // colour of its bottom-left pixel left out.
-void Draw(HWND hwnd, HDC dc, const RECT& client) {
-  HBRUSH fill = CreateSolidBrush(kFillColour);
-  FillRect(dc, &client, fill);
-  DeleteObject(fill);
-  HBITMAP picture = StatePicture(hwnd);
+void WinSeatToggle::Draw(HDC dc, const RECT& client) const {
+  {
+    const ScopedBrush fill(CreateSolidBrush(kFillColour));
+    FillRect(dc, &client, fill.Get());
+  }
+  HBITMAP picture = StatePicture();
   if (!picture) return;
   BITMAP info;
   GetObjectW(picture, sizeof info, &info);
-  HDC source = CreateCompatibleDC(dc);
-  HGDIOBJ oldPicture = SelectObject(source, picture);
-  const COLORREF transparent = GetPixel(source, 0, info.bmHeight - 1);
-  // GDI32's own: msimg32's TransparentBlt hands on to it, and msimg32 is not a known DLL.
-  GdiTransparentBlt(dc, 0, (client.bottom - info.bmHeight) / 2, info.bmWidth, info.bmHeight, source, 0, 0,
-                    info.bmWidth, info.bmHeight, transparent);
-  SelectObject(source, oldPicture);
-  DeleteDC(source);
-  if (ShowsFocusMark(hwnd)) {
+  {
+    const MemoryDc source(dc);
+    const SelectedObject selected(source.Get(), picture);
+    const COLORREF transparent = GetPixel(source.Get(), 0, info.bmHeight - 1);
+    // GDI32's own: msimg32's TransparentBlt hands on to it, and msimg32 is not a known DLL.
+    GdiTransparentBlt(dc, 0, (client.bottom - info.bmHeight) / 2, info.bmWidth, info.bmHeight, source.Get(), 0, 0,
+                      info.bmWidth, info.bmHeight, transparent);
+  }
+  if (ShowsFocusMark()) {
     // Dots that invert what lies under them, so that the mark shows on any picture.
     SetTextColor(dc, RGB(0, 0, 0));
     SetBkColor(dc, RGB(255, 255, 255));
@@ -85,38 +104,38 @@ void Draw(HWND hwnd, HDC dc, const RECT& client) {
   }
 }
 
-void Click(HWND hwnd) {
-  SetState(hwnd, State(hwnd) == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
-  SendMessageW(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), BN_CLICKED),
-               reinterpret_cast<LPARAM>(hwnd));
+void WinSeatToggle::Click() {
+  HWND hwnd = Hwnd();
+  SetState(state_ == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
+  SendMessageW(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(Place().id, BN_CLICKED), reinterpret_cast<LPARAM>(hwnd));
   if (IsWindow(hwnd)) SetFocus(hwnd);
 }
 
-LRESULT CALLBACK SeatToggleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (HandlePaintMessage(hwnd, message, wParam, [hwnd](HDC dc, const RECT& client) { Draw(hwnd, dc, client); })) {
+LRESULT WinSeatToggle::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (HandlePaintMessage(Hwnd(), message, wParam, [this](HDC dc, const RECT& client) { Draw(dc, client); })) {
     return 0;
   }
   switch (message) {
     case BM_GETCHECK:
-      return State(hwnd);
+      return state_;
     case BM_SETCHECK:
-      SetState(hwnd, static_cast<LRESULT>(wParam));
+      SetState(static_cast<LRESULT>(wParam));
       return 0;
     case BM_CLICK:
-      Click(hwnd);
+      Click();
       return 0;
     case WM_LBUTTONDOWN:
-      SetWindowLongPtrW(hwnd, kPressedSlot, 1);
-      SetCapture(hwnd);
+      pressed_ = true;
+      SetCapture(Hwnd());
       return 0;
     case WM_LBUTTONUP: {
-      const bool pressed = GetWindowLongPtrW(hwnd, kPressedSlot) != 0;
-      SetWindowLongPtrW(hwnd, kPressedSlot, 0);
-      if (GetCapture() == hwnd) ReleaseCapture();
+      const bool pressed = pressed_;
+      pressed_ = false;
+      if (GetCapture() == Hwnd()) ReleaseCapture();
       RECT client;
-      GetClientRect(hwnd, &client);
+      GetClientRect(Hwnd(), &client);
       const POINT at = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-      if (pressed && PtInRect(&client, at)) Click(hwnd);
+      if (pressed && PtInRect(&client, at)) Click();
       return 0;
     }
     case WM_SETCURSOR:
@@ -125,42 +144,24 @@ LRESULT CALLBACK SeatToggleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
       return TRUE;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-      Redraw(hwnd);
+      Redraw();
       return 0;
     case WM_UPDATEUISTATE:
-      DefWindowProcW(hwnd, message, wParam, lParam);
-      Redraw(hwnd);
+      Default(message, wParam, lParam);
+      Redraw();
       return 0;
     case WM_GETOBJECT:
-      return AnswerAccessibleObject(hwnd, wParam, lParam, SeatAccessibility());
+      return AnswerAccessibleObject(Hwnd(), wParam, lParam, SeatAccessibility());
     case WM_CAPTURECHANGED:
-      SetWindowLongPtrW(hwnd, kPressedSlot, 0);
+      pressed_ = false;
       return 0;
     case WM_KEYDOWN:
       // Bit 30: the key was already down (auto-repeat).
-      if (wParam == VK_SPACE && !(lParam & (1 << 30))) Click(hwnd);
+      if (wParam == VK_SPACE && !(lParam & (1 << 30))) Click();
       return 0;
     default:
-      break;
+      return Default(message, wParam, lParam);
   }
-  return DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-}  // namespace
-
-void RegisterSeatToggleClass(HINSTANCE instance) {
-  WNDCLASSW wc = {};
-  wc.lpfnWndProc = SeatToggleProc;
-  wc.cbWndExtra = 2 * sizeof(LONG_PTR);
-  wc.hInstance = instance;
-  wc.lpszClassName = kClassName;
-  RegisterClassW(&wc);
-}
-
-HWND CreateSeatToggle(HWND parent, int id, const char* name, int x, int y, int width, int height) {
-  return CreateWindowUtf8(0, kClassName, name, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS,
-                          {x, y, x + width, y + height}, parent, id,
-                          reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
 }
 
 }  // namespace paxtrim::window

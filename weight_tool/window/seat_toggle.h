@@ -3,24 +3,41 @@
 
 #include <windows.h>
 
+#include "control.h"
+
 namespace paxtrim::window {
 
-struct SeatPictures {
-  HBITMAP unchecked;
-  HBITMAP checked;
-  HBITMAP grayed;
-};
+class ScalePictures;
 
-// A toggle asks its parent for its pictures when it paints, as a static control asks for its
-// colours: wParam is the toggle's control ID, the answer a const SeatPictures* (null: none).
-constexpr UINT kGetSeatPictures = WM_APP + 1;
-
-// The window text is the seat's name, for screen readers; it is not drawn.
+// The window text is the seat's name, for screen readers; it is not drawn. The pictures of its
+// set at the window's scale are pushed to it with the scale.
 // Answers BM_GETCHECK and BM_SETCHECK; a click, Space or BM_CLICK flips the state, sends
-// BN_CLICKED to the parent, then takes the focus. BM_SETCHECK notifies nobody. With the focus,
-// it shows a focus mark unless the window's keyboard cues are hidden. To assistive technology it
-// is a check box.
-void RegisterSeatToggleClass(HINSTANCE instance);
-HWND CreateSeatToggle(HWND parent, int id, const char* name, int x, int y, int width, int height);
+// BN_CLICKED to the parent, then takes the focus. Space held down flips it once, not at each
+// repeat. BM_SETCHECK notifies nobody. With the focus, it shows a focus mark unless the window's
+// keyboard cues are hidden. To assistive technology it is a check box.
+class WinSeatToggle : public Control, public SeatToggle {
+ public:
+  WinSeatToggle(const layout::Place& place, const ControlParent& parent);
+  static void Register(HINSTANCE instance);
+
+  bool Checked() const override;
+  void SetChecked(bool checked) override;
+  void File(ControlRoles& roles) override;
+
+ private:
+  void UseScale(WindowScale& scale) override;
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  void SetState(LRESULT state);
+  void Redraw() const;
+  bool ShowsFocusMark() const;
+  HBITMAP StatePicture() const;
+  void Draw(HDC dc, const RECT& client) const;
+  void Click();
+
+  ScalePictures* pictures_;  // the window's at its scale: the toggle draws those of its place's set
+  LRESULT state_ = BST_UNCHECKED;
+  bool pressed_ = false;
+};
 
 }  // namespace paxtrim::window

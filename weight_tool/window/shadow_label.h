@@ -4,6 +4,10 @@
 
 #include <windows.h>
 
+#include <string>
+
+#include "text_label.h"
+
 namespace paxtrim::window {
 
 struct ShadowLabelColours {
@@ -18,12 +22,24 @@ struct ShadowLabelLook {
   int offset;  // of the highlight and the shadow from the text, in pixels
 };
 
-// A shadow label asks its parent for its look when it paints and sizes itself, as a static control
-// asks for its colours: wParam is the label's control ID, the answer a const ShadowLabelLook*.
-constexpr UINT kGetShadowLabelLook = WM_APP + 2;
+// The form's total. Its look is pushed to it with the scale; it sizes itself to its text in its
+// font, also after WM_SETTEXT and WM_SETFONT.
+class WinShadowLabel : public WinLabel {
+ public:
+  WinShadowLabel(const layout::Place& place, const ControlParent& parent);
+  static void Register(HINSTANCE instance);
 
-void RegisterShadowLabelClass(HINSTANCE instance);
-// Sizes itself to its text in its font, also after WM_SETTEXT and WM_SETFONT.
-HWND CreateShadowLabel(HWND parent, int id, const char* text, int x, int y, HFONT font);
+  void File(ControlRoles& roles) override;
+
+ private:
+  void UseScale(WindowScale& scale) override;
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Draw(HDC dc, const RECT& client) const;
+  // Room for the highlight and shadow copies on either side of the text.
+  int Margin() const { return 2 * look_.offset; }
+
+  ShadowLabelLook look_;
+  HFONT font_;
+};
 
 }  // namespace paxtrim::window

@@ -22,14 +22,10 @@ BOOL CALLBACK FindMarked(HWND hwnd, LPARAM param) {
 
 }  // namespace
 
-ConfigClaim::ConfigClaim(const std::string& path) : key_(FileObjectName(L"paxtrim-", WideFromUtf8(path))) {
-  mutex_ = CreateMutexW(nullptr, FALSE, (L"Local\\" + key_).c_str());
-  held_ = !mutex_ || GetLastError() != ERROR_ALREADY_EXISTS;
-}
-
-ConfigClaim::~ConfigClaim() {
-  if (mutex_) CloseHandle(mutex_);
-}
+ConfigClaim::ConfigClaim(const std::string& path)
+    : key_(FileObjectName(L"paxtrim-", WideFromUtf8(path))),
+      mutex_(CreateMutexW(nullptr, FALSE, (L"Local\\" + key_).c_str())),
+      held_(!mutex_.Get() || GetLastError() != ERROR_ALREADY_EXISTS) {}
 
 void ConfigClaim::MarkWindow(HWND hwnd) const { SetPropW(hwnd, key_.c_str(), reinterpret_cast<HANDLE>(1)); }
 

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "scoped_win.h"
+
 namespace paxtrim::window {
 
 // The class of the weight tool's window.
@@ -15,7 +17,6 @@ class ConfigClaim {
  public:
   // path: the Aircraft.cfg this run uses, UTF-8.
   explicit ConfigClaim(const std::string& path);
-  ~ConfigClaim();
   ConfigClaim(const ConfigClaim&) = delete;
   ConfigClaim& operator=(const ConfigClaim&) = delete;
 
@@ -29,7 +30,7 @@ class ConfigClaim {
 
  private:
   std::wstring key_;
-  HANDLE mutex_ = nullptr;
+  ScopedHandle mutex_;
   bool held_ = false;
 };
 

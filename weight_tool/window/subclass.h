@@ -1,5 +1,5 @@
-// Our own behaviour over a system control (a label, a group box): the control's window
-// procedure is swapped for ours, which hands on what it does not handle.
+// Taking over a system control (a text label's static control, a group box, a slider's scroll
+// bar): its window procedure is swapped for ours, which hands on what it does not handle.
 #pragma once
 
 #include <windows.h>

@@ -1,16 +1,39 @@
-// Labels: static controls that size themselves to their text and draw it over
-// whatever their parent paints beneath them, flicker-free.
+// Text labels: static controls that size themselves to their text and draw it, in the colour of
+// their place, over whatever the window paints beneath them, flicker-free.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
 
+#include "control.h"
+
 namespace paxtrim::window {
 
-// The parent must paint its background on WM_PRINTCLIENT, set the text colour on WM_CTLCOLORSTATIC
-// and answer WM_GETFONT: a label given no font of its own writes in its parent's, as in a dialog.
-HWND CreateTextLabel(HWND parent, int id, const char* text, int x, int y);
+// A label as the form writes it.
+class WinLabel : public Control, public Label {
+ public:
+  void SetCaption(const std::string& caption) override;
+
+ protected:
+  using Control::Control;
+};
+
+// The window must paint its background on WM_PRINTCLIENT. Its font comes with WM_SETFONT, and the
+// label takes the size of its text in it.
+class WinTextLabel : public WinLabel {
+ public:
+  WinTextLabel(const layout::Place& place, const ControlParent& parent);
+
+  void File(ControlRoles& roles) override;
+
+ private:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Draw(HDC dc) const;
+
+  HFONT font_;
+  COLORREF colour_;
+};
 
 // The extent of text in font, plus a margin on the right and bottom.
 SIZE TextSize(HFONT font, const std::string& text, int margin);

@@ -3,11 +3,11 @@
 
 #include "aircraft_file.h"
 #include "main_window.h"
+#include "seat_toggle.h"
+#include "shadow_label.h"
 #include "single_window.h"
 #include "system_library.h"
 #include "win_desktop.h"
-#include "seat_toggle.h"
-#include "shadow_label.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   paxtrim::window::KeepDllSearchInSystemFolder();
@@ -20,8 +20,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   const paxtrim::AircraftFile file(paxtrim::window::WorkingDirectory(), paxtrim::window::ProgramDirectory());
   const paxtrim::window::ConfigClaim claim(file.Path());
   if (!claim.Held()) return claim.BringOtherWindowForward() ? 0 : 1;
-  paxtrim::window::RegisterSeatToggleClass(instance);
-  paxtrim::window::RegisterShadowLabelClass(instance);
-  paxtrim::window::RegisterMainWindowClass(instance);
-  return paxtrim::window::RunMainWindow(instance, showCommand, claim, file);
+  paxtrim::window::WinSeatToggle::Register(instance);
+  paxtrim::window::WinShadowLabel::Register(instance);
+  paxtrim::window::MainWindow::Register(instance);
+  paxtrim::window::MainWindow window(instance, file);
+  return window.Run(showCommand, claim);
 }

@@ -304,6 +304,29 @@ TEST(Window, SeatClickedTwiceEmptiesItAndAltF4SavesNothing) {
   EXPECT_EQ(ReadFile(ConfigIn(folder)), original);
 }
 
+// Space held on a seat: the keyboard repeats its key-down until the key is let go, and the seat
+// flips once for the press, not again at each repeat. Four key-downs, then five, so that a flip
+// at every one would leave the seat wrong whichever way it stood.
+TEST(Window, HoldingSpaceOnASeatFlipsItOnce) {
+  const std::string folder = AircraftFolder("held_space");
+  Session session(folder);
+  HWND p1 = session.Control(Seat(0));
+  for (int i = 0; i < 5; ++i) PressKey(VK_TAB);  // past the four sliders and the button
+  ASSERT_TRUE(WaitFor([&] { return session.Focus() == p1; }));
+
+  HoldKey(VK_SPACE, 3);
+  session.Settle();
+  EXPECT_TRUE(session.Checked(0));
+  const int seated = PassengerPounds(session.Text(IDC_ANZPGES));
+  EXPECT_GE(seated, 150);
+  EXPECT_LE(seated, 199);
+
+  HoldKey(VK_SPACE, 4);
+  session.Settle();
+  EXPECT_FALSE(session.Checked(0));
+  EXPECT_EQ(PassengerPounds(session.Text(IDC_ANZPGES)), 0);
+}
+
 TEST(Window, SliderArrowsTrackKeysAndThumbDrag) {
   const std::string folder = AircraftFolder("sliders");
   Session session(folder);

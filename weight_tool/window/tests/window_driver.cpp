@@ -455,6 +455,11 @@ void PressKey(WORD vk) {
   Key(vk, false);
 }
 
+void HoldKey(WORD vk, int repeats) {
+  for (int i = 0; i <= repeats; ++i) Key(vk, true);
+  Key(vk, false);
+}
+
 void PressKeys(std::initializer_list<WORD> chord) {
   for (WORD vk : chord) Key(vk, true);
   for (auto vk = std::rbegin(chord); vk != std::rend(chord); ++vk) Key(*vk, false);

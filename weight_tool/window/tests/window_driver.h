@@ -90,6 +90,9 @@ void DoubleClickScreen(POINT screen);
 // The centres of the caption buttons the frame draws: close, then the maximise and minimise boxes.
 POINT CaptionButton(HWND window, int fromRight);
 void PressKey(WORD vk);
+// A key held down until the keyboard has repeated it `repeats` times, then let go: each repeat is
+// a key-down of a key already down, as the system's auto-repeat sends it.
+void HoldKey(WORD vk, int repeats);
 // Notches of the wheel at the pointer, away from the user when positive.
 void TurnWheel(int notches);
 void PressKeys(std::initializer_list<WORD> chord);  // held in order, released in reverse

@@ -1,0 +1,110 @@
+// Handles and device contexts that give themselves back: each wrapper takes one in its constructor
+// and releases it the way it was taken when it goes out of scope, so no early return leaks one.
+#pragma once
+
+#include <windows.h>
+
+#include <utility>
+
+namespace paxtrim::window {
+
+// A handle held alone, given back by Release at the end of its owner's scope; null stands for none.
+template <typename Handle, void (*Release)(Handle)>
+class Scoped {
+ public:
+  Scoped() = default;
+  explicit Scoped(Handle handle) : handle_(handle) {}
+  ~Scoped() { Reset(); }
+  Scoped(Scoped&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+  Scoped& operator=(Scoped&& other) noexcept {
+    if (this != &other) {
+      Reset();
+      handle_ = std::exchange(other.handle_, nullptr);
+    }
+    return *this;
+  }
+  Scoped(const Scoped&) = delete;
+  Scoped& operator=(const Scoped&) = delete;
+
+  Handle Get() const { return handle_; }
+
+ private:
+  void Reset() {
+    if (handle_) Release(handle_);
+    handle_ = nullptr;
+  }
+
+  Handle handle_ = nullptr;
+};
+
+namespace release {
+template <typename Object>
+void GdiObject(Object object) { DeleteObject(object); }
+inline void KernelObject(HANDLE handle) { CloseHandle(handle); }
+inline void MemoryDc(HDC dc) { DeleteDC(dc); }
+inline void ScreenDc(HDC dc) { ReleaseDC(nullptr, dc); }
+}  // namespace release
+
+// GDI objects of the program's own making, which must not be selected into a device context by
+// the time they go.
+using ScopedFont = Scoped<HFONT, release::GdiObject<HFONT>>;
+using ScopedBitmap = Scoped<HBITMAP, release::GdiObject<HBITMAP>>;
+using ScopedBrush = Scoped<HBRUSH, release::GdiObject<HBRUSH>>;
+// A kernel object's handle: a mutex, say.
+using ScopedHandle = Scoped<HANDLE, release::KernelObject>;
+
+// A memory device context like another one (null: like the screen).
+class MemoryDc : public Scoped<HDC, release::MemoryDc> {
+ public:
+  explicit MemoryDc(HDC like = nullptr) : Scoped(CreateCompatibleDC(like)) {}
+};
+
+// The screen's device context.
+class ScreenDc : public Scoped<HDC, release::ScreenDc> {
+ public:
+  ScreenDc() : Scoped(GetDC(nullptr)) {}
+};
+
+// A window's paint, from BeginPaint to EndPaint.
+class PaintDc {
+ public:
+  explicit PaintDc(HWND hwnd) : hwnd_(hwnd), dc_(BeginPaint(hwnd, &paint_)) {}
+  ~PaintDc() { EndPaint(hwnd_, &paint_); }
+  PaintDc(const PaintDc&) = delete;
+  PaintDc& operator=(const PaintDc&) = delete;
+
+  HDC Get() const { return dc_; }
+
+ private:
+  HWND hwnd_;
+  PAINTSTRUCT paint_ = {};
+  HDC dc_;
+};
+
+// An object selected into a device context, and the one it replaced put back.
+class SelectedObject {
+ public:
+  SelectedObject(HDC dc, HGDIOBJ object) : dc_(dc), replaced_(SelectObject(dc, object)) {}
+  ~SelectedObject() { SelectObject(dc_, replaced_); }
+  SelectedObject(const SelectedObject&) = delete;
+  SelectedObject& operator=(const SelectedObject&) = delete;
+
+ private:
+  HDC dc_;
+  HGDIOBJ replaced_;
+};
+
+// A device context's origin moved by (dx, dy), and put back where it was.
+class ViewportShift {
+ public:
+  ViewportShift(HDC dc, int dx, int dy) : dc_(dc) { OffsetViewportOrgEx(dc, dx, dy, &previous_); }
+  ~ViewportShift() { SetViewportOrgEx(dc_, previous_.x, previous_.y, nullptr); }
+  ViewportShift(const ViewportShift&) = delete;
+  ViewportShift& operator=(const ViewportShift&) = delete;
+
+ private:
+  HDC dc_;
+  POINT previous_ = {0, 0};
+};
+
+}  // namespace paxtrim::window
