@@ -90,6 +90,7 @@ GaugeHeader header = {
 };
 
 // An outer area that takes the face's size, and inside it the whole face with its help text.
+// clang-format off
 MouseRect mouse_rects[] = {
     {.kind = kMouseOpen, .cursor = -1},
     {.kind = kMouseOpen,
@@ -101,6 +102,7 @@ MouseRect mouse_rects[] = {
     {.kind = kMouseClose, .cursor = -1},
     {.kind = kMouseEnd, .cursor = -1},
 };
+// clang-format on
 
 }  // namespace
 

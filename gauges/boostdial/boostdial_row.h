@@ -6,6 +6,7 @@
 
 namespace boostdial_test {
 
+// clang-format off
 inline const gaugehost::ModuleRow kRow = {
     .module = "boostdial",
     .gauge = "boostdial",
@@ -31,5 +32,6 @@ inline const gaugehost::ModuleRow kRow = {
     .version = {.version_ms = 0x00010000, .version_ls = 0,
                 .strings = {{"ProductName", "boostdial"}, {"FileVersion", "1.0.0.0"}, {"ProductVersion", "1.0.0.0"}}},
 };
+// clang-format on
 
 }  // namespace boostdial_test

@@ -42,6 +42,7 @@ TEST_F(ManifoldPressure, TurnsRawUnitsIntoInchesOfMercury) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
   struct Case {
     double raw, inches;
+    // clang-format off
   } cases[] = {
       {0.0, 5.0},
       {-0.0, 5.0},
@@ -68,6 +69,7 @@ TEST_F(ManifoldPressure, TurnsRawUnitsIntoInchesOfMercury) {
       {std::numeric_limits<double>::quiet_NaN(), 5.0},
       {-std::numeric_limits<double>::quiet_NaN(), 5.0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(Show(c.raw, LeftNeedle()), c.inches) << "left, raw " << c.raw;
     EXPECT_EQ(Show(c.raw, RightNeedle()), c.inches) << "right, raw " << c.raw;
@@ -103,8 +105,8 @@ TEST_F(BoostdialScale, CalibrationTablesRunClockwiseOnTheirArcs) {
   };
   const Point left[] = {{5, 219.4, 94.5},  {10, 235.8, 90.7}, {15, 253.4, 90.8}, {20, 269.4, 91.0},
                         {25, 283.9, 87.6}, {30, 300.4, 87.0}, {35, 317.8, 86.4}, {40, 333.1, 88.5}};
-  const Point right[] = {{40, 26.0, 91.2},  {35, 40.9, 88.6},  {30, 57.9, 88.5},  {25, 74.2, 88.3},
-                         {20, 88.7, 91.0},  {15, 104.8, 90.0}, {10, 122.6, 89.0}, {5, 139.4, 92.2}};
+  const Point right[] = {{40, 26.0, 91.2}, {35, 40.9, 88.6},  {30, 57.9, 88.5},  {25, 74.2, 88.3},
+                         {20, 88.7, 91.0}, {15, 104.8, 90.0}, {10, 122.6, 89.0}, {5, 139.4, 92.2}};
   struct Table {
     const char* name;
     const ElementNeedle* needle;
@@ -157,6 +159,7 @@ TEST_F(BoostdialPanel, EachEngineMovesOnlyItsOwnNeedle) {
   struct Case {
     double left_raw, right_raw;
     int left_x, left_y, right_x, right_y;
+    // clang-format off
   } cases[] = {
       {0, 0, 91, 221, 211, 218},          // 5 on both
       {-500, 20800, 91, 221, 242, 146},   // only the right moves
@@ -166,6 +169,7 @@ TEST_F(BoostdialPanel, EachEngineMovesOnlyItsOwnNeedle) {
       {10399, 10400, 91, 221, 226, 196},
       {1e9, -1e9, 111, 69, 211, 218},
   };
+  // clang-format on
   host_->Install(0);
   for (const Case& c : cases) {
     host_->SetValue(kLeft, c.left_raw);
@@ -193,8 +197,8 @@ double MarkDirection(const imaging::IndexedImage& face, double degrees) {
   double sum = 0, weight = 0;
   for (double d = degrees - 6; d <= degrees + 6; d += 0.01) {
     const double a = (d - 90) * kPi / 180;
-    const imaging::Rgb c = face.at(int(std::floor(151.5 + kRadius * std::cos(a))),
-                                       int(std::floor(148.5 + kRadius * std::sin(a))));
+    const imaging::Rgb c =
+        face.at(int(std::floor(151.5 + kRadius * std::cos(a))), int(std::floor(148.5 + kRadius * std::sin(a))));
     const double w = std::max(0.0, (c.r + c.g + c.b) / 3.0 - 128);
     sum += w * d, weight += w;
   }

@@ -21,10 +21,12 @@ constexpr std::int32_t kMaxDegreesPerTick = 6;
 extern GaugeHeader header;
 
 // Key and action as the host numbers them, on the face and the needle.
+// clang-format off
 FailureEntry meter_failures[] = {
     {.key = 1, .action = 2},
     {.key = 0},
 };
+// clang-format on
 
 constinit auto meter_table = CalibrationTable(kScale);
 
@@ -72,11 +74,13 @@ GaugeHeader header = {
 };
 
 // One area, the outermost: it takes the face's size.
+// clang-format off
 MouseRect meter_mouse_rects[] = {
     {.kind = kMouseOpen, .cursor = -1, .help_id = 42264},
     {.kind = kMouseClose, .cursor = -1},
     {.kind = kMouseEnd, .cursor = -1},
 };
+// clang-format on
 
 }  // namespace
 

@@ -8,6 +8,7 @@ namespace chargedial_test {
 
 inline const std::vector<gaugehost::FailureRow> kMeterFailures = {{.key = 1, .action = 2}};
 
+// clang-format off
 inline const gaugehost::ModuleRow kRow = {
     .module = "chargedial",
     .gauge = "chargedial",
@@ -27,5 +28,6 @@ inline const gaugehost::ModuleRow kRow = {
                 .strings = {{"FileDescription", "Flight Simulator 98 Gauge"}, {"ProductName", "chargedial"},
                             {"FileVersion", "1.0.0"}, {"ProductVersion", "1.0.0"}}},
 };
+// clang-format on
 
 }  // namespace chargedial_test

@@ -35,6 +35,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // Raw value of variable 352 to dial value, straight through the needle's callback.
 TEST_F(ChargedialHost, CentreZeroConversion) {
+  // clang-format off
   const struct {
     double raw, want;
   } cases[] = {
@@ -56,6 +57,7 @@ TEST_F(ChargedialHost, CentreZeroConversion) {
       {std::numeric_limits<double>::quiet_NaN(), -0.5},
       {-std::numeric_limits<double>::quiet_NaN(), -0.5},
   };
+  // clang-format on
   gauge::TokenVariable& source = Needle()->source;
   for (const auto& c : cases) {
     source.value = c.raw;
@@ -121,8 +123,8 @@ TEST_F(ChargedialHost, FullSwingTakesFourteenTicksAtSixDegrees) {
     host_->SetValue(352, from);
     host_->Settle(100);
     host_->SetValue(352, -from);
-    const double target =
-        gaugehost::Direction(151, 224, Needle()->calibration[from < 0 ? 2 : 0].x, Needle()->calibration[from < 0 ? 2 : 0].y);
+    const double target = gaugehost::Direction(151, 224, Needle()->calibration[from < 0 ? 2 : 0].x,
+                                               Needle()->calibration[from < 0 ? 2 : 0].y);
     int ticks = 0;
     for (double before = *host_->NeedleAngle(Needle()); Gap(before, target) > 1e-9 && ticks < 100; ++ticks) {
       host_->Tick();
@@ -214,7 +216,7 @@ TEST_F(MeterFace, NearBlackAboveThePlateAndTexturedGreyPlateBelow) {
       const imaging::Rgb c = At(x, y);
       if (y < kPlateTop) {
         ++upper;
-        face += c == imaging::Rgb{0, 4, 12};  // the face colour
+        face += c == imaging::Rgb{0, 4, 12};                                // the face colour
       } else if (y > kPlateTop + 2 && std::abs(x + 0.5 - kCentreX) < 95) {  // clear of its screws
         ++plate;
         sum[0] += c.r, sum[1] += c.g, sum[2] += c.b;
@@ -279,7 +281,8 @@ TEST(MeterNeedle, WhiteOuterPartWithPointedTipOnBlack) {
     for (int x = 0; x < 127; ++x) {
       const bool white = x >= 58 && x <= row_end[y];
       const imaging::Rgb c = needle.at(x, y);
-      EXPECT_EQ((std::vector<int>{c.r, c.g, c.b}), (white ? std::vector<int>{255, 255, 255} : std::vector<int>{0, 0, 0}))
+      EXPECT_EQ((std::vector<int>{c.r, c.g, c.b}),
+                (white ? std::vector<int>{255, 255, 255} : std::vector<int>{0, 0, 0}))
           << x << ", " << y;
     }
 }

@@ -44,6 +44,7 @@ TEST_F(FrameTrace, EachOtherRoutineMakesItsOneCallAndHandsBackItsResult) {
     Args args;
   };
   host_->Install(0);
+  // clang-format off
   const Case cases[] = {
       {"element-list query", [](PanelHost& h) { return h.Query(); }, {Root()}},
       {"element-list initialize", [](PanelHost& h) { return h.Initialize(); }, {Root()}},
@@ -52,6 +53,7 @@ TEST_F(FrameTrace, EachOtherRoutineMakesItsOneCallAndHandsBackItsResult) {
       {"element-list generate", [](PanelHost& h) { return h.Generate(0); }, {Root(), 0}},
       {"element-list draw", [](PanelHost& h) { return h.Draw(); }, {Root()}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     host_->ClearTrace();
     const std::int32_t result = c.call(*host_);
@@ -76,9 +78,8 @@ TEST_F(FrameTrace, ValueCallbacksLookUpTheirOwnVariables) {
   std::vector<std::string> seen;
   for (const TraceEntry& e : host_->Trace())
     seen.push_back(e.service + " " + std::to_string(e.args.back()) + (e.note.empty() ? "" : " " + e.note));
-  EXPECT_EQ(seen, (std::vector<std::string>{"element-list update " + std::to_string(Root()),
-                                            "variable lookup 501", "value callback 500 40",
-                                            "variable lookup 503", "value callback 502 0"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"element-list update " + std::to_string(Root()), "variable lookup 501",
+                                            "value callback 500 40", "variable lookup 503", "value callback 502 0"}));
 }
 
 }  // namespace

@@ -28,9 +28,7 @@ std::int32_t GAUGE_CALL GaugeInstall(std::uint32_t param) {
 
 std::int32_t GAUGE_CALL GaugeInitialize() { return Services()->element_list_initialize(Root()); }
 std::int32_t GAUGE_CALL GaugeUpdate() { return Services()->element_list_update(Root()); }
-std::int32_t GAUGE_CALL GaugeGenerate(std::uint32_t phase) {
-  return Services()->element_list_generate(Root(), phase);
-}
+std::int32_t GAUGE_CALL GaugeGenerate(std::uint32_t phase) { return Services()->element_list_generate(Root(), phase); }
 std::int32_t GAUGE_CALL GaugeDraw() { return Services()->element_list_draw(Root()); }
 
 std::int32_t GAUGE_CALL GaugeKill() {

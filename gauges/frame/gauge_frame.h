@@ -36,7 +36,6 @@ PanelServices* Services();
 extern "C" GAUGE_EXPORT gauge::ModuleImports ImportTable;
 
 // The seven routines of a gauge header, for its designated initialiser.
-#define GAUGE_FRAME_ROUTINES                                                                  \
+#define GAUGE_FRAME_ROUTINES                                                                        \
   .query = gauge::GaugeQuery, .install = gauge::GaugeInstall, .initialize = gauge::GaugeInitialize, \
-  .update = gauge::GaugeUpdate, .generate = gauge::GaugeGenerate, .draw = gauge::GaugeDraw,        \
-  .kill = gauge::GaugeKill
+  .update = gauge::GaugeUpdate, .generate = gauge::GaugeGenerate, .draw = gauge::GaugeDraw, .kill = gauge::GaugeKill

@@ -25,8 +25,8 @@ void CheckFailures(const ModuleImage& image, FailureEntry* list) {
 ElementNeedle* CheckNeedle(const ModuleImage& image, ElementHeader* element) {
   auto* needle = image.Follow(reinterpret_cast<ElementNeedle*>(element), "needle element");
   const auto refuse = [&](const char* field, std::size_t offset, const std::string& problem) {
-    return GaugeError("needle element " + ModuleImage::Hex(needle) + ": " + field + " (byte " +
-                      std::to_string(offset) + ") " + problem);
+    return GaugeError("needle element " + ModuleImage::Hex(needle) + ": " + field + " (byte " + std::to_string(offset) +
+                      ") " + problem);
   };
   const void* callback = reinterpret_cast<const void*>(needle->value_callback);
   if (!image.IsCode(callback))
@@ -116,11 +116,14 @@ void CheckMouseList(const ModuleImage& image, MouseRect* list) {
       case kMouseEnd:
         if (open != 0) throw GaugeError("mouse rectangle list leaves an area open");
         return;
-      case kMouseOpen: ++open; break;
+      case kMouseOpen:
+        ++open;
+        break;
       case kMouseClose:
         if (--open < 0) throw GaugeError("mouse rectangle list closes an area it did not open");
         break;
-      default: break;  // other kinds are areas' actions
+      default:
+        break;  // other kinds are areas' actions
     }
   }
 }

@@ -33,8 +33,8 @@ struct Records {
   FailureEntry tail_failure{};
 
   Records() {
-    header = {kHeaderVersion, name, element_list, Routine, RoutineWithArg, Routine, Routine, RoutineWithArg,
-              Routine, Routine, 0, 57, {}};
+    header = {kHeaderVersion, name, element_list, Routine, RoutineWithArg, Routine, Routine, RoutineWithArg, Routine,
+              Routine,        0,    57,           {}};
     face.header = {kStaticImage, 1, 0, 0, {0, 0}, 0, 0, &header, 0, children, failures, 1, {0, 0}};
     needle.header = {kNeedle, 2, 50, 50, {0, 0}, 0, 0, &header, 0, nullptr, failures, 3, {0, 0}};
     needle.value_callback = Callback;
@@ -90,6 +90,7 @@ TEST(GaugeTree, RefusesMalformedRecordsWithAClearMessage) {
   struct Case {
     std::string want;
     std::function<void(Fixture&)> spoil;
+    // clang-format off
   } cases[] = {
       {"no gauge named \"other\" in the module (it holds: probe)", [](Fixture&) {}},
       {"Linkage has id 7, not 19", [](Fixture& f) { f.r.linkage.id = 7; }},
@@ -127,6 +128,7 @@ TEST(GaugeTree, RefusesMalformedRecordsWithAClearMessage) {
       {"calibration table (byte *) of 1000 points runs past the module's data",
        [](Fixture& f) { f.r.needle.calibration_count = 1000; }},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Fixture f;
     c.spoil(f);
@@ -143,6 +145,7 @@ TEST(GaugeTree, RefusesMalformedRecordsWithAClearMessage) {
 // a close came with no area open or the end with one still open.
 TEST(GaugeTree, MouseListMustNestItsAreasAndEnd) {
   constexpr std::uint32_t O = kMouseOpen, C = kMouseClose, E = kMouseEnd;
+  // clang-format off
   const struct {
     std::vector<std::uint32_t> kinds;
     std::string want;  // empty: accepted
@@ -157,6 +160,7 @@ TEST(GaugeTree, MouseListMustNestItsAreasAndEnd) {
       {{O, C, C, O, E}, "mouse rectangle list closes an area it did not open"},
       {{O, O, O, O, O, O}, "mouse rectangle lies outside the module"},  // runs to the image's end
   };
+  // clang-format on
   for (const auto& c : cases) {
     Fixture f;
     for (std::size_t i = 0; i < c.kinds.size(); ++i) f.r.mouse[i].kind = c.kinds[i];

@@ -53,23 +53,35 @@ Options Parse(int argc, char** argv) {
       if (i + 1 >= argc) throw GaugeError(a + " needs a value");
       return argv[++i];
     };
-    if (a == "--set") ParseSetting(next(), &o.values);
-    else if (a == "--scenario") o.scenario = ParseScenario(ReadText(next()));
+    if (a == "--set")
+      ParseSetting(next(), &o.values);
+    else if (a == "--scenario")
+      o.scenario = ParseScenario(ReadText(next()));
     else if (a == "--ticks") {
       const std::string n = next();
       char* end = nullptr;
       o.ticks = static_cast<int>(std::strtol(n.c_str(), &end, 10));
       if (*end != 0 || o.ticks < 1 || o.ticks > 100000) throw GaugeError("--ticks wants 1 to 100000");
-    } else if (a == "--png") o.png = next();
-    else if (a == "--frames") o.frames = next();
-    else if (a == "--sheet") o.sheet_token_values = next();
-    else if (a == "--sheet-png") o.sheet_png = next();
-    else if (a == "--trace") o.trace = next();
-    else if (a == "--list") o.list = true;
-    else if (a.rfind("--", 0) == 0) throw GaugeError("unknown option " + a);
-    else if (positional == 0) o.module = a, ++positional;
-    else if (positional == 1) o.gauge = a, ++positional;
-    else throw GaugeError("unexpected argument " + a);
+    } else if (a == "--png")
+      o.png = next();
+    else if (a == "--frames")
+      o.frames = next();
+    else if (a == "--sheet")
+      o.sheet_token_values = next();
+    else if (a == "--sheet-png")
+      o.sheet_png = next();
+    else if (a == "--trace")
+      o.trace = next();
+    else if (a == "--list")
+      o.list = true;
+    else if (a.rfind("--", 0) == 0)
+      throw GaugeError("unknown option " + a);
+    else if (positional == 0)
+      o.module = a, ++positional;
+    else if (positional == 1)
+      o.gauge = a, ++positional;
+    else
+      throw GaugeError("unexpected argument " + a);
   }
   if (o.module.empty() || (o.gauge.empty() && !o.list)) throw GaugeError("");
   return o;

@@ -5,7 +5,8 @@
 namespace gaugehost {
 
 std::string ModuleImage::Text(const char* p, const char* what, std::size_t limit) const {
-  if (p == nullptr || !Contains(p, 1)) throw GaugeError(std::string(what) + " lies outside the module (" + Hex(p) + ")");
+  if (p == nullptr || !Contains(p, 1))
+    throw GaugeError(std::string(what) + " lies outside the module (" + Hex(p) + ")");
   std::string out;
   for (; Contains(p, 1); ++p) {
     if (*p == 0) return out;

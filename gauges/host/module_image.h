@@ -43,8 +43,7 @@ struct ModuleImage {
   template <class T>
   T* Follow(T* p, const char* what) const {
     if (p == nullptr) throw GaugeError(std::string(what) + " is a null address");
-    if (!Contains(p, sizeof(T)))
-      throw GaugeError(std::string(what) + " lies outside the module (" + Hex(p) + ")");
+    if (!Contains(p, sizeof(T))) throw GaugeError(std::string(what) + " lies outside the module (" + Hex(p) + ")");
     if (reinterpret_cast<std::uintptr_t>(p) % 4 != 0)
       throw GaugeError(std::string(what) + " is misaligned (" + Hex(p) + ")");
     return p;

@@ -20,10 +20,10 @@ std::string LastError() {
 
 LoadedModule::LoadedModule(const std::string& path) {
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
-  if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES)
-    throw GaugeError(path + ": no such file");
+  if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) throw GaugeError(path + ": no such file");
   HMODULE module = LoadLibraryExA(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
-  if (module == nullptr) throw GaugeError(path + " is not a gauge module: it does not load as a DLL (" + LastError() + ")");
+  if (module == nullptr)
+    throw GaugeError(path + " is not a gauge module: it does not load as a DLL (" + LastError() + ")");
   handle_ = module;
 
   const auto base = reinterpret_cast<std::uintptr_t>(module);
@@ -89,8 +89,8 @@ void LoadedModule::CallModuleDeinit() { linkage_->module_deinit(); }
 
 std::optional<imaging::IndexedImage> LoadedModule::Load(std::uint32_t id, std::string* error) {
   HMODULE module = static_cast<HMODULE>(handle_);
-  HRSRC found = FindResourceExA(module, reinterpret_cast<LPCSTR>(RT_BITMAP),
-                                MAKEINTRESOURCEA(id), MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
+  HRSRC found = FindResourceExA(module, reinterpret_cast<LPCSTR>(RT_BITMAP), MAKEINTRESOURCEA(id),
+                                MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
   if (found == nullptr) {
     *error = "no bitmap resource in language 1033";
     return std::nullopt;

@@ -21,6 +21,7 @@ TEST(NeedleMotion, AngleIsLinearInValueBetweenNeighbouringPoints) {
   struct Case {
     const gauge::CalibrationPoint* table;
     double value, want;
+    // clang-format off
   } cases[] = {
       {kRising, 0.0, a0},
       {kRising, 10.0, 360.0},  // taken after the point before it, not back at 0
@@ -35,6 +36,7 @@ TEST(NeedleMotion, AngleIsLinearInValueBetweenNeighbouringPoints) {
       {kFalling, -1.0, 180.0},
       {kFalling, 31.0, a2},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_NEAR(AngleForValue(c.table, 3, 100, 100, c.value), c.want, 1e-9) << c.value;
 }
 

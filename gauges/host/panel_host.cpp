@@ -126,8 +126,7 @@ struct PanelHost::Impl {
     PanelHost& h = *active;
     std::string note;
     const void* root_image = h.tree_.root->image;
-    const bool size_ok = root_image != nullptr &&
-                         size == &static_cast<const HostImage*>(root_image)->size;
+    const bool size_ok = root_image != nullptr && size == &static_cast<const HostImage*>(root_image)->size;
     if (size_ok) note = std::to_string(size->width) + "x" + std::to_string(size->height);
     const std::int32_t result = h.Record("mouse-list install", {A(list), A(gauge), A(size)}, note);
     if (!size_ok) h.Fault("mouse-list install was handed " + ModuleImage::Hex(size) + ", not the root image's size");
@@ -241,12 +240,12 @@ std::optional<double> PanelHost::NeedleAngle(const ElementNeedle* needle) const 
   return it->second.angle;
 }
 
-#define HOST_CALL(call)      \
-  do {                       \
-    active = this;           \
-    const auto r = (call);   \
-    CheckFault();            \
-    return r;                \
+#define HOST_CALL(call)    \
+  do {                     \
+    active = this;         \
+    const auto r = (call); \
+    CheckFault();          \
+    return r;              \
   } while (0)
 
 std::int32_t PanelHost::Install(std::uint32_t param) { HOST_CALL(tree_.header->install(param)); }

@@ -38,8 +38,8 @@ void DrawImage(Canvas& canvas, const imaging::IndexedImage& image, int x, int y,
   }
 }
 
-void DrawNeedle(Canvas& canvas, const imaging::IndexedImage& needle, int pivot_x, int pivot_y,
-                int bitmap_pivot_x, int bitmap_pivot_y, double degrees, bool transparent_black) {
+void DrawNeedle(Canvas& canvas, const imaging::IndexedImage& needle, int pivot_x, int pivot_y, int bitmap_pivot_x,
+                int bitmap_pivot_y, double degrees, bool transparent_black) {
   const double phi = (degrees - 90.0) * kPi / 180.0;
   const double c = std::cos(phi), s = std::sin(phi);
   const double px = pivot_x + 0.5, py = pivot_y + 0.5;
@@ -47,8 +47,8 @@ void DrawNeedle(Canvas& canvas, const imaging::IndexedImage& needle, int pivot_x
 
   // Canvas box of the turned bitmap, one pixel wider for the filtered edge.
   double min_x = 1e9, min_y = 1e9, max_x = -1e9, max_y = -1e9;
-  const double corners[4][2] = {{0, 0}, {double(needle.width), 0}, {0, double(needle.height)},
-                                {double(needle.width), double(needle.height)}};
+  const double corners[4][2] = {
+      {0, 0}, {double(needle.width), 0}, {0, double(needle.height)}, {double(needle.width), double(needle.height)}};
   for (const auto& k : corners) {
     const double u = k[0] - bx, v = k[1] - by;
     const double x = px + u * c - v * s, y = py + u * s + v * c;
@@ -76,8 +76,7 @@ void DrawNeedle(Canvas& canvas, const imaging::IndexedImage& needle, int pivot_x
         r += w * t.r, g += w * t.g, b += w * t.b, a += w;
       }
       if (a <= 1e-4f) continue;
-      Blend(&canvas.rgba[(static_cast<std::size_t>(y) * canvas.width + x) * 4], r / a, g / a, b / a,
-            std::min(a, 1.0f));
+      Blend(&canvas.rgba[(static_cast<std::size_t>(y) * canvas.width + x) * 4], r / a, g / a, b / a, std::min(a, 1.0f));
     }
   }
 }

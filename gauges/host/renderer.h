@@ -28,8 +28,8 @@ void DrawImage(Canvas& canvas, const imaging::IndexedImage& image, int x, int y,
 // Draws `needle` turned so that its +x axis points `degrees` clockwise from
 // straight up, with its pixel (bitmap_pivot_x, bitmap_pivot_y) on the canvas
 // pixel (pivot_x, pivot_y).
-void DrawNeedle(Canvas& canvas, const imaging::IndexedImage& needle, int pivot_x, int pivot_y,
-                int bitmap_pivot_x, int bitmap_pivot_y, double degrees, bool transparent_black);
+void DrawNeedle(Canvas& canvas, const imaging::IndexedImage& needle, int pivot_x, int pivot_y, int bitmap_pivot_x,
+                int bitmap_pivot_y, double degrees, bool transparent_black);
 
 // Places frames side by side, `columns` to a row, on a dark ground.
 Canvas ContactSheet(const std::vector<Canvas>& frames, int columns, int gap);

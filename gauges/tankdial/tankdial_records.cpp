@@ -19,11 +19,13 @@ constexpr std::int32_t kMaxDegreesPerTick = 6;
 extern GaugeHeader header;
 
 // Key and action as the host numbers them, on the face and both needles.
+// clang-format off
 FailureEntry fuel_failures[] = {
     {.key = 1, .action = 2},
     {.key = 10, .action = 1},
     {.key = 0},
 };
+// clang-format on
 
 constinit auto main_table = CalibrationTable(kMainScale);
 constinit auto aux_table = CalibrationTable(kAuxScale);
@@ -83,8 +85,8 @@ ElementStaticImage main_label = {
                .draw_flags = kLabelFlags},
 };
 
-ElementHeader* face_children[] = {&aux_needle.header, &main_needle.header, &aux_label.header,
-                                  &main_label.header, nullptr};
+ElementHeader* face_children[] = {&aux_needle.header, &main_needle.header, &aux_label.header, &main_label.header,
+                                  nullptr};
 
 ElementStaticImage face = {
     .header = {.kind = kStaticImage,
@@ -110,11 +112,13 @@ GaugeHeader header = {
 };
 
 // One area, the outermost: it takes the face's size.
+// clang-format off
 MouseRect fuel_mouse_rects[] = {
     {.kind = kMouseOpen, .cursor = -1, .help_id = 42500},
     {.kind = kMouseClose, .cursor = -1},
     {.kind = kMouseEnd, .cursor = -1},
 };
+// clang-format on
 
 // Bound at install in this order.
 TokenVariable* const own_variables[] = {&aux_companion, &main_companion, nullptr};

@@ -8,6 +8,7 @@ namespace tankdial_test {
 
 inline const std::vector<gaugehost::FailureRow> kFuelFailures = {{.key = 1, .action = 2}, {.key = 10, .action = 1}};
 
+// clang-format off
 inline const gaugehost::ModuleRow kRow = {
     .module = "tankdial",
     .gauge = "Dual_Fuel_Q_RIGHT_pct_ms",
@@ -36,5 +37,6 @@ inline const gaugehost::ModuleRow kRow = {
                 .strings = {{"FileDescription", "tankdial"}, {"InternalName", "tankdial"}, {"OriginalFilename", "tankdial.gau"},
                             {"FileVersion", "2.0.0.1"}, {"ProductVersion", "2.0.0.1"}}},
 };
+// clang-format on
 
 }  // namespace tankdial_test

@@ -49,6 +49,7 @@ struct Case {
 
 // Expected results are exact: each product rounded once to a double, level
 // times 1/8388607 (rounded) first, then times 100.
+// clang-format off
 const Case kCases[] = {
     {8388607, 1, 100.0, "full"},
     {4194303.5, 1, 50.0, "half full"},
@@ -78,6 +79,7 @@ const Case kCases[] = {
     {8388607, kInf, 100.0, "infinite companion counts as on"},
     {4194303.5, 1e-300, 50.0, "tiny companion counts as on"},
 };
+// clang-format on
 
 class FuelPercent : public TankdialHost {};
 
@@ -127,8 +129,8 @@ TEST_F(FuelPercent, EachReadingLooksUpItsCompanionOnce) {
       if (e.service == "element-list update") continue;
       seen.push_back(e.service + " " + std::to_string(e.args.back()) + (e.note.empty() ? "" : " " + e.note));
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"variable lookup 300", "value callback 299 100",
-                                              "variable lookup 298", "value callback 297 50"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"variable lookup 300", "value callback 299 100", "variable lookup 298",
+                                              "value callback 297 50"}));
   }
 }
 

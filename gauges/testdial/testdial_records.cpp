@@ -19,10 +19,12 @@ constexpr std::uint32_t kLabelFlags = kDrawOpaque;
 
 extern GaugeHeader header;
 
+// clang-format off
 FailureEntry failures[] = {
     {.key = 1, .action = 2},
     {.key = 0},
 };
+// clang-format on
 
 constinit auto sweep_table = CalibrationTable(kSweepScale);
 constinit auto drop_table = CalibrationTable(kDropScale);
@@ -100,11 +102,13 @@ GaugeHeader header = {
     .default_size_mm = 57,
 };
 
+// clang-format off
 MouseRect mouse_rects[] = {
     {.kind = kMouseOpen, .cursor = -1, .help_id = 42000},
     {.kind = kMouseClose, .cursor = -1},
     {.kind = kMouseEnd, .cursor = -1},
 };
+// clang-format on
 
 TokenVariable* const own_variables[] = {&sweep_enable, &drop_enable, nullptr};
 

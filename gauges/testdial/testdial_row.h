@@ -8,6 +8,7 @@ namespace testdial_test {
 
 inline const std::vector<gaugehost::FailureRow> kFailures = {{.key = 1, .action = 2}};
 
+// clang-format off
 inline const gaugehost::ModuleRow kRow = {
     .module = "testdial",
     .gauge = "testdial",
@@ -32,5 +33,6 @@ inline const gaugehost::ModuleRow kRow = {
                 .strings = {{"FileDescription", "testdial"}, {"FileVersion", "1.0.0.0"}, {"InternalName", "testdial"},
                             {"OriginalFilename", "testdial.gau"}, {"ProductName", "testdial"}, {"ProductVersion", "1.0.0.0"}}},
 };
+// clang-format on
 
 }  // namespace testdial_test

@@ -35,10 +35,12 @@ TEST_F(TestdialRender, NeedleAtEachCalibrationValuePointsAtItsPoint) {
     std::uint32_t token;
     double value;
     int x, y;
+    // clang-format off
   } cases[] = {
       {500, 0, 64, 201},   {500, 50, 151, 51},  {500, 100, 238, 201},  // rising, across straight up
       {502, 100, 201, 238}, {502, 50, 151, 251}, {502, 0, 101, 238},   // falling
   };
+  // clang-format on
   Enable();
   host_->Install(0);
   for (const Case& c : cases) {

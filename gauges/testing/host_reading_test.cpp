@@ -133,28 +133,30 @@ void PrintTo(const Module& m, std::ostream* out) { *out << m.row->module; }
 
 // A tank reads level / 8388607 percent with a companion that is not 0.
 const std::vector<Case> kFuelCases = {
-    {8388607, 1, 100, 0},      {8304720, 1, 98.99999, 1e-5}, {8304721, 1, 100, 0}, {41943, 1, 0, 0},
-    {41944, 1, 0.5000115, 1e-7}, {4194303.5, 1, 50, 1e-9},   {8388607, 0, 0, 0},   {-1, 1, 0, 0},
+    {8388607, 1, 100, 0},        {8304720, 1, 98.99999, 1e-5}, {8304721, 1, 100, 0}, {41943, 1, 0, 0},
+    {41944, 1, 0.5000115, 1e-7}, {4194303.5, 1, 50, 1e-9},     {8388607, 0, 0, 0},   {-1, 1, 0, 0},
     {8388608, 1, 100, 0},
 };
 // 1040 to the inch of mercury, 5 below 10 inches, at most 40.
 const std::vector<Case> kPressureCases = {
-    {0, 0, 5, 0},      {-1, 0, 5, 0},     {10399, 0, 5, 0},   {10400, 0, 10, 0}, {20800, 0, 20, 0},
-    {41600, 0, 40, 0}, {41601, 0, 40, 0}, {kNan, 0, 5, 0},    {kInf, 0, 40, 0},  {-kInf, 0, 5, 0},
+    {0, 0, 5, 0},      {-1, 0, 5, 0},     {10399, 0, 5, 0}, {10400, 0, 10, 0}, {20800, 0, 20, 0},
+    {41600, 0, 40, 0}, {41601, 0, 40, 0}, {kNan, 0, 5, 0},  {kInf, 0, 40, 0},  {-kInf, 0, 5, 0},
 };
 // 65535 to one, held within -0.5 and 0.5.
 const std::vector<Case> kCentreZeroCases = {
-    {0, 0, 0, 0},         {32767.5, 0, 0.5, 0}, {32768, 0, 0.5, 0},   {65535, 0, 0.5, 0},
-    {-32767.5, 0, -0.5, 0}, {-32768, 0, -0.5, 0}, {13107, 0, 0.2, 0},   {-13107, 0, -0.2, 0},
-    {kNan, 0, -0.5, 0},   {kInf, 0, 0.5, 0},    {-kInf, 0, -0.5, 0},
+    {0, 0, 0, 0},           {32767.5, 0, 0.5, 0}, {32768, 0, 0.5, 0},  {65535, 0, 0.5, 0},
+    {-32767.5, 0, -0.5, 0}, {-32768, 0, -0.5, 0}, {13107, 0, 0.2, 0},  {-13107, 0, -0.2, 0},
+    {kNan, 0, -0.5, 0},     {kInf, 0, 0.5, 0},    {-kInf, 0, -0.5, 0},
 };
 
 // The aux-tank needle's companion is token 300, the main-tank needle's 298.
+// clang-format off
 const Module kModules[] = {
     {&tankdial_test::kRow, TANKDIAL_FILE, {{300, kFuelCases}, {298, kFuelCases}}},
     {&boostdial_test::kRow, BOOSTDIAL_FILE, {{0, kPressureCases}, {0, kPressureCases}}},
     {&chargedial_test::kRow, CHARGEDIAL_FILE, {{0, kCentreZeroCases}}},
 };
+// clang-format on
 
 struct Range {
   Address begin, end;
@@ -167,12 +169,14 @@ class HostReading : public ::testing::TestWithParam<Module> {
     module_ = LoadLibraryA(GetParam().file);
     ASSERT_NE(module_, nullptr) << GetParam().file;
     const Address base = reinterpret_cast<Address>(module_);
-    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    const auto* nt =
+        reinterpret_cast<const IMAGE_NT_HEADERS32*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
     image_ = {base, base + nt->OptionalHeader.SizeOfImage, "module"};
     const IMAGE_SECTION_HEADER* section = IMAGE_FIRST_SECTION(nt);
     for (int i = 0; i < nt->FileHeader.NumberOfSections; ++i, ++section) {
       const Address start = base + section->VirtualAddress;
-      if (section->Characteristics & IMAGE_SCN_MEM_EXECUTE) code_.push_back({start, start + section->Misc.VirtualSize, "code"});
+      if (section->Characteristics & IMAGE_SCN_MEM_EXECUTE)
+        code_.push_back({start, start + section->Misc.VirtualSize, "code"});
     }
     const Address linkage = reinterpret_cast<Address>(GetProcAddress(module_, "Linkage"));
     const Address imports = reinterpret_cast<Address>(GetProcAddress(module_, "ImportTable"));
@@ -310,8 +314,8 @@ TEST_P(HostReading, ValueCallbacksCalledTheHostsWayShowTheirReadings) {
     const Address n = needles_[i];
     const Readings& want = m.needles[i];
     for (const Case& c : want.cases) {
-      SCOPED_TRACE("token " + std::to_string(m.row->needles[i].token) + " at " + std::to_string(c.raw) + ", companion " +
-                   std::to_string(c.companion));
+      SCOPED_TRACE("token " + std::to_string(m.row->needles[i].token) + " at " + std::to_string(c.raw) +
+                   ", companion " + std::to_string(c.companion));
       looked_up.clear();
       simulator[want.companion] = c.companion;
       SetFloat(n + kNeedleSource + kVariableValue, c.raw);
@@ -342,6 +346,8 @@ TEST_P(HostReading, ValueCallbacksCalledTheHostsWayShowTheirReadings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltModules, HostReading, ::testing::ValuesIn(kModules),
-                         [](const ::testing::TestParamInfo<Module>& info) { return std::string(info.param.row->module); });
+                         [](const ::testing::TestParamInfo<Module>& info) {
+                           return std::string(info.param.row->module);
+                         });
 
 }  // namespace

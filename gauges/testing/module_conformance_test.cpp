@@ -114,9 +114,9 @@ TEST_P(ModuleConformance, NeedlesAndTheirCalibrationTables) {
     ASSERT_EQ(n.calibration_count, w.calibration.size());
     for (std::size_t p = 0; p < w.calibration.size(); ++p) {
       const gauge::CalibrationPoint& got = n.calibration[p];
-      EXPECT_EQ((std::vector<double>{double(got.x), double(got.y), got.value, got.host}),
-                (std::vector<double>{double(w.calibration[p].x), double(w.calibration[p].y), w.calibration[p].value,
-                                     0.0}))
+      EXPECT_EQ(
+          (std::vector<double>{double(got.x), double(got.y), got.value, got.host}),
+          (std::vector<double>{double(w.calibration[p].x), double(w.calibration[p].y), w.calibration[p].value, 0.0}))
           << "point " << p;
     }
     EXPECT_TRUE(n.host_angle == 0 && n.host_value == 0 && AllZero(n.host));

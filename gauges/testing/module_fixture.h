@@ -34,9 +34,9 @@ std::unique_ptr<ModuleUnderTest> OpenModule(const std::string& file, const std::
 
 // The gauge header's seven routines, in record order.
 inline std::array<const void*, 7> Routines(const gauge::GaugeHeader& h) {
-  return {reinterpret_cast<const void*>(h.query),    reinterpret_cast<const void*>(h.install),
+  return {reinterpret_cast<const void*>(h.query),      reinterpret_cast<const void*>(h.install),
           reinterpret_cast<const void*>(h.initialize), reinterpret_cast<const void*>(h.update),
-          reinterpret_cast<const void*>(h.generate), reinterpret_cast<const void*>(h.draw),
+          reinterpret_cast<const void*>(h.generate),   reinterpret_cast<const void*>(h.draw),
           reinterpret_cast<const void*>(h.kill)};
 }
 

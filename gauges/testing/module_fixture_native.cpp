@@ -47,7 +47,7 @@ __attribute__((no_sanitize_address)) void CopyBytes(volatile unsigned char* to, 
 
 struct Segments {
   std::uintptr_t inside;  // an address of the library looked for
-  ModuleImage image;  // its data: what is writable after relocation
+  ModuleImage image;      // its data: what is writable after relocation
 };
 
 int FindSegments(dl_phdr_info* info, std::size_t, void* arg) {
@@ -101,7 +101,8 @@ struct Library {
     }
   }
   void Restore() const {
-    for (const auto& [at, bytes] : pristine) CopyBytes(reinterpret_cast<unsigned char*>(at), bytes.data(), bytes.size());
+    for (const auto& [at, bytes] : pristine)
+      CopyBytes(reinterpret_cast<unsigned char*>(at), bytes.data(), bytes.size());
   }
 };
 

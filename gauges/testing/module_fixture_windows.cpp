@@ -20,7 +20,8 @@ class LoadedModuleUnderTest : public ModuleUnderTest {
 
 }  // namespace
 
-std::unique_ptr<ModuleUnderTest> OpenModule(const std::string& file, const std::string&, const std::vector<BitmapRow>&) {
+std::unique_ptr<ModuleUnderTest> OpenModule(const std::string& file, const std::string&,
+                                            const std::vector<BitmapRow>&) {
   return std::make_unique<LoadedModuleUnderTest>(file);
 }
 

@@ -19,9 +19,7 @@ void Put32(Bytes& out, std::uint32_t v) {
   Put16(out, v >> 16);
 }
 
-std::uint32_t RowStride(int width, int bits) {
-  return ((static_cast<std::uint32_t>(width) * bits + 31) / 32) * 4;
-}
+std::uint32_t RowStride(int width, int bits) { return ((static_cast<std::uint32_t>(width) * bits + 31) / 32) * 4; }
 
 void PutInfoHeader(Bytes& out, int width, int height, int bits, std::uint32_t image_size, std::uint32_t colours,
                    std::int32_t pixels_per_metre = k96Dpi) {
@@ -241,8 +239,8 @@ std::optional<DecodedBmp> DecodeBmp(const Bytes& file, std::string* error) {
   if (r.U32(2) != file.size()) return Fail(error, "BMP file size does not match its header");
   const std::uint32_t pixels = r.U32(10);
   if (pixels < kFileHeaderSize) return Fail(error, "bitmap data truncated");
-  return DecodeInfo(Reader{file.data() + kFileHeaderSize, file.size() - kFileHeaderSize}, pixels - kFileHeaderSize,
-                    1, error);
+  return DecodeInfo(Reader{file.data() + kFileHeaderSize, file.size() - kFileHeaderSize}, pixels - kFileHeaderSize, 1,
+                    error);
 }
 
 std::vector<DecodedIco> DecodeIcoImages(const Bytes& file) {

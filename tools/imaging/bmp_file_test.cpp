@@ -118,6 +118,7 @@ TEST(DecodeBmp, RefusesDamagedFilesAndSaysWhy) {
     std::size_t offset;
     std::uint8_t value;
     std::size_t truncate;
+    // clang-format off
   } const cases[] = {
       {"not a bitmap", 0, 'X', 0},
       {"1 bit per pixel", 14 + 14, 1, 0},
@@ -128,6 +129,7 @@ TEST(DecodeBmp, RefusesDamagedFilesAndSaysWhy) {
       {"truncated rows", 0, 0, good.size() - 3},
       {"truncated header", 0, 0, 30},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Bytes bad = good;
     if (c.truncate) {

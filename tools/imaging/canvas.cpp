@@ -37,8 +37,8 @@ RgbImage ToRgb(const Canvas& canvas) {
   RgbImage out(canvas.width(), canvas.height());
   for (std::size_t i = 0; i < pixels.size(); ++i) {
     const std::uint32_t p = pixels[i];
-    out.pixels[i] = Rgb{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
-                        static_cast<std::uint8_t>(p)};
+    out.pixels[i] =
+        Rgb{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p)};
   }
   return out;
 }
@@ -90,7 +90,8 @@ bool DrawModuleBitmaps(const char* program, const std::string& dir, const std::v
                        const std::vector<Rgb>& palette) {
   for (const ModuleArtPiece& piece : pieces) {
     std::vector<bool> mask;
-    const IndexedImage image = DrawModuleBitmap(piece.width, piece.height, piece.draw, palette, piece.transparent, &mask);
+    const IndexedImage image =
+        DrawModuleBitmap(piece.width, piece.height, piece.draw, palette, piece.transparent, &mask);
     if (!WriteModuleBitmap(program, dir, piece.file, image, {piece.width, piece.height, piece.transparent, &mask}))
       return false;
   }

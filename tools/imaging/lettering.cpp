@@ -16,11 +16,13 @@ struct FontFile {
 };
 
 // By Face.
+// clang-format off
 constexpr FontFile kFontFiles[] = {
     {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "fonts-dejavu-core"},
     {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fonts-dejavu-core"},
     {"/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf", "fonts-dejavu-extra"},
 };
+// clang-format on
 constexpr int kFaces = sizeof kFontFiles / sizeof kFontFiles[0];
 
 FT_Library g_library = nullptr;

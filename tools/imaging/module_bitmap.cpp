@@ -13,8 +13,7 @@ std::string CheckModuleBitmap(const IndexedImage& image, const ModuleBitmapRules
     return text;
   }
   if (image.width != rules.width || image.height != rules.height) {
-    std::snprintf(text, sizeof text, "size %dx%d, want %dx%d", image.width, image.height, rules.width,
-                  rules.height);
+    std::snprintf(text, sizeof text, "size %dx%d, want %dx%d", image.width, image.height, rules.width, rules.height);
     return text;
   }
   if (rules.transparent_black && !rules.transparent) return {};  // transparency wanted, but where is not known

@@ -14,6 +14,7 @@ TEST(ModuleBitmap, CheckFindsWrongSizeMisplacedBlackAndAShortColourTable) {
   image.indices = {0, 5};
   const std::vector<bool> mask = {true, false};
   const std::vector<bool> wrong_mask = {false, false};
+  // clang-format off
   const struct {
     ModuleBitmapRules rules;
     const char* want;
@@ -24,6 +25,7 @@ TEST(ModuleBitmap, CheckFindsWrongSizeMisplacedBlackAndAShortColourTable) {
       {{2, 1, false, nullptr}, "pixel (0, 0) is pure black"},
       {{3, 1, false, nullptr}, "size 2x1, want 3x1"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(CheckModuleBitmap(image, c.rules), c.want);
   image.palette.resize(16);
   EXPECT_EQ(CheckModuleBitmap(image, {2, 1, true, &mask}), "colour table has 16 entries, want 256");

@@ -20,7 +20,6 @@ IndexedImage Quantise(const RgbImage& image, int max_colours, const std::vector<
 // differences. Pixels where `transparent` is set become pure black; all others get
 // the nearest colour that is not pure black, so black stands exactly where
 // transparency is meant.
-IndexedImage MapToPalette(const RgbImage& image, const std::vector<bool>& transparent,
-                          const std::vector<Rgb>& palette);
+IndexedImage MapToPalette(const RgbImage& image, const std::vector<bool>& transparent, const std::vector<Rgb>& palette);
 
 }  // namespace imaging

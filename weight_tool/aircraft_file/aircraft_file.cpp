@@ -70,7 +70,7 @@ AircraftFile::Status SaveHeld(const ConfigFile& file, const StationWeights& weig
   }
   const IniEdit edited = ini.Edit();
   return file.Replace(edited.Pieces(), edited.Original()) ? AircraftFile::Status::kDone
-                                                            : AircraftFile::Status::kRefused;
+                                                          : AircraftFile::Status::kRefused;
 }
 
 }  // namespace
@@ -103,8 +103,9 @@ AircraftFile::Loaded AircraftFile::Load() const {
     ConfigFileContents contents = ReadWhenFree(file);
     loaded.status = contents.status == ConfigFileContents::Status::kRead      ? Status::kDone
                     : contents.status == ConfigFileContents::Status::kMissing ? Status::kMissing
-                                                                               : Status::kUnreadable;
-    if (loaded.status == Status::kMissing && !file.StrandedSaveFile().empty()) loaded.status = Status::kStrandedSaveFile;
+                                                                              : Status::kUnreadable;
+    if (loaded.status == Status::kMissing && !file.StrandedSaveFile().empty())
+      loaded.status = Status::kStrandedSaveFile;
     const IniText text(std::move(contents.bytes));  // empty unless read
     const std::vector<std::string> keys = Keys(WeightKey);
     const auto values = text.ReadValues(kToolSection, {keys.begin(), keys.end()});

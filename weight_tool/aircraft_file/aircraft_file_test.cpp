@@ -108,11 +108,10 @@ TEST(SaveAircraftFile, ReplacesTheStationsAndKeepsEverythingElse) {
   folder.Write(kOriginal);
   EXPECT_EQ(Save(ConfigPath(folder.Dir()), SomeWeights(), Tails()), Status::kDone);
   const std::string text = folder.Read();
-  EXPECT_EQ(text.rfind(
-                "// sample\r\n[weight_and_balance]\r\nmax_gross_weight = 9850\r\n"
-                "station_load.0=\"170,   6.15, -1.14, -0.16, Pilot\"\r\n"
-                "station_load.1=\"0,   6.15,  1.14, -1.16, Copilot\"\r\n",
-                0),
+  EXPECT_EQ(text.rfind("// sample\r\n[weight_and_balance]\r\nmax_gross_weight = 9850\r\n"
+                       "station_load.0=\"170,   6.15, -1.14, -0.16, Pilot\"\r\n"
+                       "station_load.1=\"0,   6.15,  1.14, -1.16, Copilot\"\r\n",
+                       0),
             0u);
   EXPECT_NE(text.find("Baggage area r wing\"\r\n\r\n[fuel]\r\nLeftMain = -2.5, -6.0, -0.8, 95.0, 3.0\r\n"
                       "\r\n[ORVEX Weight Tool]\r\npweight1=170\r\n"),
@@ -127,6 +126,7 @@ struct FailureCase {
   Status status = Status::kRefused;
 };
 
+// clang-format off
 const FailureCase kFailures[] = {
     {"read-only file", [](const TestFolder& f) { f.Write(kOriginal), MakeReadOnly(f.File()); }, ""},
     {"missing folder", [](const TestFolder&) {}, "gone", Status::kMissing},
@@ -139,6 +139,7 @@ const FailureCase kFailures[] = {
      },
      ""},
 };
+// clang-format on
 
 TEST(SaveAircraftFile, FailsWholeAndLeavesTheFolderAsItWas) {
   for (const FailureCase& c : kFailures) {
@@ -195,12 +196,14 @@ TEST(SaveAircraftFile, KeepsEveryByteOfHugeAndUtf16Files) {
   while (huge.size() < liveryBytes) huge.append(huge, 0, std::min(huge.size(), liveryBytes - huge.size()));
   huge += tool;
   const std::string longLine = "description = " + std::string(1u << 20, 'x') + "\r\n";
+  // clang-format off
   const std::string cases[] = {
       std::move(huge),
       "[ORVEX Weight Tool]\r\n" + longLine + "pweight1=170\r\n",
       "\xFF\xFE[\0O\0R\0V\0E\0X\0 \0W\0e\0i\0g\0h\0t\0 \0T\0o\0o\0l\0]\0\r\0\n\0"
       "p\0w\0e\0i\0g\0h\0t\0001\0=\0001\0007\0000\0\r\0\n\0"s,
   };
+  // clang-format on
   for (const std::string& original : cases) {
     TestFolder folder;
     folder.Write(original);
@@ -348,7 +351,8 @@ TEST(LoadAircraftFile, WaitsForAFileAnotherProgramHoldsForAMoment) {
     const char* how;
     bool byteLock;
     bool released;
-  } cases[] = {{"open unshared, released", false, true}, {"locked range, released", true, true},
+  } cases[] = {{"open unshared, released", false, true},
+               {"locked range, released", true, true},
                {"open unshared for good", false, false}};
   for (const auto& c : cases) {
     TestFolder folder;
@@ -373,8 +377,7 @@ TEST(LoadAircraftFile, WaitsForAFileAnotherProgramHoldsForAMoment) {
     } else {
       CloseHandle(held);
     }
-    EXPECT_EQ(read.status, c.released ? Status::kDone : Status::kUnreadable)
-        << c.how;
+    EXPECT_EQ(read.status, c.released ? Status::kDone : Status::kUnreadable) << c.how;
     EXPECT_EQ(read.weights[0], c.released ? 170 : 0) << c.how;
   }
 }
@@ -385,7 +388,8 @@ TEST(SaveAircraftFile, RefusesAFileAnotherProgramHoldsOpenAndLeavesNothingBeside
     SCOPED_TRACE(testing::Message() << "share " << share);
     TestFolder folder;
     folder.Write(kOriginal);
-    HANDLE reader = CreateFileW(folder.File().wstring().c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE reader =
+        CreateFileW(folder.File().wstring().c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(reader, INVALID_HANDLE_VALUE);
     // Unshared, it cannot be read either.
     EXPECT_EQ(Save(ConfigPath(folder.Dir()), SomeWeights(), Tails()), share ? Status::kRefused : Status::kUnreadable);
@@ -464,7 +468,8 @@ class SaveInProgress {
  public:
   explicit SaveInProgress(const fs::path& file) {
 #ifdef _WIN32
-    h_ = CreateFileW(file.wstring().c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
+    h_ = CreateFileW(file.wstring().c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0,
+                     nullptr);
     held_ = h_ != INVALID_HANDLE_VALUE;
 #else
     fd_ = open(file.c_str(), O_RDWR | O_CLOEXEC);
@@ -506,12 +511,15 @@ std::string Relative(const fs::path& target, const TestFolder& from) {
   return fs::relative(target, from.Path()).generic_string();
 }
 
-bool ReadOnly(const fs::path& file) { return (fs::status(file).permissions() & fs::perms::owner_write) == fs::perms::none; }
+bool ReadOnly(const fs::path& file) {
+  return (fs::status(file).permissions() & fs::perms::owner_write) == fs::perms::none;
+}
 
 // Where the file is missing, only a whole save file that is plainly the one beside it takes its
 // place; anything else stays as it is, no file is made of it, and a save names it.
 TEST(LoadAircraftFile, PutsOnlyAWholeSaveFileInTheMissingFilesPlace) {
   const std::string whole = WholeSave();
+  // clang-format off
   const struct {
     const char* name;
     std::string bytes;
@@ -524,6 +532,7 @@ TEST(LoadAircraftFile, PutsOnlyAWholeSaveFileInTheMissingFilesPlace) {
       {"noise", std::string(3000, '\x9c'), false},
       {"the tool's section alone", "[ORVEX Weight Tool]\r\npweight1=170\r\n", false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TestFolder folder;
@@ -569,6 +578,7 @@ struct LeftoverCase {
   bool staysElsewhere;
 };
 
+// clang-format off
 const LeftoverCase kLeftovers[] = {
     {"a save file cut short", [](const TestFolder& f, const TestFolder&) { f.Write(std::string(100000, 'x'), kSaveFile); },
      nullptr, false},
@@ -609,6 +619,7 @@ const LeftoverCase kLeftovers[] = {
     {"a folder at the save file's name",
      [](const TestFolder& f, const TestFolder&) { fs::create_directory(f.File(kSaveFile)); }, nullptr, false},
 };
+// clang-format on
 
 TEST(SaveAircraftFile, TouchesNothingAtItsNamesThatIsNotItsOwn) {
   for (const LeftoverCase& c : kLeftovers) {
@@ -711,7 +722,8 @@ TEST(SaveAircraftFile, ReplacesTheFileOfItsExactNameBesideOneOfAnotherCase) {
 // The tool edits a file that is there; a long path's file is made by the calls that take one.
 void CreateEmptyFile(const std::string& path) {
 #ifdef _WIN32
-  HANDLE file = CreateFileW((L"\\\\?\\" + fs::path(path).wstring()).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+  HANDLE file =
+      CreateFileW((L"\\\\?\\" + fs::path(path).wstring()).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
   ASSERT_NE(file, INVALID_HANDLE_VALUE);
   CloseHandle(file);
 #else
@@ -779,6 +791,7 @@ TEST(SaveAircraftFile, MakesNoFolderBehindALinkThatLeadsNowhere) {
 // The program in the working folder, the two spelt differently: one place looked in.
 TEST(AircraftFileStart, TheProgramsFolderSpeltAnotherWayIsTheWorkingFolder) {
   TestFolder folder;
+  // clang-format off
   const std::string spellings[] = {
       folder.Dir() + "/.",
       folder.Dir() + "/../" + folder.Path().filename().string(),
@@ -790,6 +803,7 @@ TEST(AircraftFileStart, TheProgramsFolderSpeltAnotherWayIsTheWorkingFolder) {
       }(),
 #endif
   };
+  // clang-format on
   for (const std::string& program : spellings) {
     const AircraftFile file(folder.Dir(), program);
     EXPECT_EQ(file.BesideProgramPath(), "") << program;
@@ -841,14 +855,15 @@ TEST(SaveAircraftFile, AFileOfManyRunsComesOutOnce) {
     for (int i = 0; i < kStationCount; ++i)
       text += "station_load." + std::to_string(i) + "=\"" + std::to_string(w[i]) + kStationTails[i] + "\r\n";
     text += liveries + "[ORVEX Weight Tool]\r\n";
-    for (int i = 0; i < kStationCount; ++i) text += "pweight" + std::to_string(i + 1) + "=" + std::to_string(w[i]) + "\r\n";
+    for (int i = 0; i < kStationCount; ++i)
+      text += "pweight" + std::to_string(i + 1) + "=" + std::to_string(w[i]) + "\r\n";
     return text;
   };
   TestFolder folder;
   folder.Write(file(old));
   EXPECT_EQ(Save(ConfigPath(folder.Dir()), weights, Tails()), Status::kDone);
-  EXPECT_TRUE(folder.Read() == file(weights)) << "saved " << folder.Read().size() << " bytes, not "
-                                              << file(weights).size();
+  EXPECT_TRUE(folder.Read() == file(weights))
+      << "saved " << folder.Read().size() << " bytes, not " << file(weights).size();
 }
 
 }  // namespace

@@ -151,7 +151,8 @@ struct ConfigFile::Place {
   std::string path;  // the host's form: a backslash separates too
 };
 
-ConfigFile::ConfigFile(const std::string& path) : path_(path), place_(std::make_unique<Place>(Place{NativePath(path)})) {}
+ConfigFile::ConfigFile(const std::string& path)
+    : path_(path), place_(std::make_unique<Place>(Place{NativePath(path)})) {}
 
 ConfigFile::~ConfigFile() = default;
 
@@ -164,30 +165,29 @@ ConfigFileContents ConfigFile::Read() const {
   ConfigFileContents contents;
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    contents.status = errno == ENOENT ? ConfigFileContents::Status::kMissing
-                                      : ConfigFileContents::Status::kUnreadable;
+    contents.status = errno == ENOENT ? ConfigFileContents::Status::kMissing : ConfigFileContents::Status::kUnreadable;
     return contents;
   }
   contents.status = ConfigFileContents::Status::kUnreadable;
   struct stat st;
   if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) try {
-    // Read straight into the string; a file that grows meanwhile is read to its end.
-    std::size_t size = 0;
-    contents.bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
-    for (;;) {
-      if (size == contents.bytes.size()) contents.bytes.resize(size * 2);
-      const ssize_t n = read(fd, &contents.bytes[size], contents.bytes.size() - size);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        if (n == 0) contents.status = ConfigFileContents::Status::kRead;
-        break;
+      // Read straight into the string; a file that grows meanwhile is read to its end.
+      std::size_t size = 0;
+      contents.bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
+      for (;;) {
+        if (size == contents.bytes.size()) contents.bytes.resize(size * 2);
+        const ssize_t n = read(fd, &contents.bytes[size], contents.bytes.size() - size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+          if (n == 0) contents.status = ConfigFileContents::Status::kRead;
+          break;
+        }
+        size += static_cast<std::size_t>(n);
       }
-      size += static_cast<std::size_t>(n);
+      contents.bytes.resize(size);
+    } catch (const std::exception&) {
+      contents.status = ConfigFileContents::Status::kUnreadable;  // too big for memory
     }
-    contents.bytes.resize(size);
-  } catch (const std::exception&) {
-    contents.status = ConfigFileContents::Status::kUnreadable;  // too big for memory
-  }
   close(fd);
   if (contents.status != ConfigFileContents::Status::kRead) contents.bytes.clear();
   return contents;

@@ -142,10 +142,10 @@ bool LockWhole(HANDLE h) {
 // What stands at one of the tool's own names beside the target.
 struct Leftover {
   enum class Kind {
-    kNone,       // nothing
-    kOwn,        // a plain file with this one name that nothing holds: ours to take or remove
-    kHeld,       // open or locked by another program, such as a save under way
-    kForeign,    // a folder, a link, a second name of another file, a read-only file, or unreadable
+    kNone,     // nothing
+    kOwn,      // a plain file with this one name that nothing holds: ours to take or remove
+    kHeld,     // open or locked by another program, such as a save under way
+    kForeign,  // a folder, a link, a second name of another file, a read-only file, or unreadable
   } kind = Kind::kNone;
   Handle file;  // kOwn: open shut to others, and locked
   Identity identity;
@@ -200,8 +200,8 @@ bool MakeSaveFile(const std::wstring& target, Handle& file, std::wstring& name) 
   }
   for (int n = 0; n < kSaveFileNames; ++n) {
     name = SaveFileName(target, n);
-    file = Handle(CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE | WRITE_DAC | WRITE_OWNER, 0,
-                              nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    file = Handle(CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE | WRITE_DAC | WRITE_OWNER, 0, nullptr,
+                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.Valid()) {
       if (LockWhole(file.Get())) return true;
       DeleteOpenFile(file.Get());
@@ -256,8 +256,8 @@ void CarryOver(const Target& target, HANDLE to) {
   if (UnderWine()) return;
   Handle from(CreateFileW(target.path.c_str(), READ_CONTROL, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
   if (!from.Valid()) return;
-  for (const SECURITY_INFORMATION part : {SECURITY_INFORMATION{DACL_SECURITY_INFORMATION},
-                                          SECURITY_INFORMATION{OWNER_SECURITY_INFORMATION}}) {
+  for (const SECURITY_INFORMATION part :
+       {SECURITY_INFORMATION{DACL_SECURITY_INFORMATION}, SECURITY_INFORMATION{OWNER_SECURITY_INFORMATION}}) {
     DWORD size = 0;
     GetKernelObjectSecurity(from.Get(), part, nullptr, 0, &size);
     std::vector<unsigned char> descriptor(size);
@@ -276,7 +276,8 @@ class SaveTransaction {
     if (save_.Valid() && !saveInPlace_) DeleteOpenFile(save_.Get());
     if (keepMade_) {
       Leftover made = LookAt(Keep());
-      if (made.kind == Leftover::Kind::kOwn && made.identity.SameFileAs(target_.identity)) DeleteOpenFile(made.file.Get());
+      if (made.kind == Leftover::Kind::kOwn && made.identity.SameFileAs(target_.identity))
+        DeleteOpenFile(made.file.Get());
     }
   }
   SaveTransaction(const SaveTransaction&) = delete;
@@ -395,8 +396,8 @@ ConfigFileContents ConfigFile::Read() const {
   ConfigFileContents contents;
   // Read by the same name as it is saved: a path the read could not take would read as no file,
   // and the save would then write over it.
-  HANDLE h = CreateFileW(place_->path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE h = CreateFileW(place_->path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                         nullptr);
   if (h == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     contents.status = (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)

@@ -57,7 +57,8 @@ TEST(SaveOnRealFiles, ChangesOnlyTheStationsAndTheToolSection) {
 TEST(SaveOnRealFiles, OtherAddOnsFilesBesideTheRepository) {
   const fs::path shared = PAXTRIM_FIXTURES_DIR;
   if (!fs::is_directory(shared))
-    GTEST_SKIP() << "No folder " << shared.lexically_normal() << " beside the repository: other add-ons' files not tried.";
+    GTEST_SKIP() << "No folder " << shared.lexically_normal()
+                 << " beside the repository: other add-ons' files not tried.";
   ExpectSavesAsReviewed({
       {shared / "caravan-fsx.cfg", "caravan-fsx.after.cfg", {}},
       {shared / "jodel-fsx.cfg", "jodel-fsx.after.cfg", {}},

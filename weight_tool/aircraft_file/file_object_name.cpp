@@ -61,8 +61,8 @@ std::wstring FileObjectName(const wchar_t* stem, const std::wstring& path) {
   // Folded as the file system folds names, in any locale.
   std::wstring folded(final.size(), L'\0');
   if (!final.empty() &&
-      LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, final.data(), static_cast<int>(final.size()),
-                    folded.data(), static_cast<int>(folded.size()), nullptr, nullptr, 0) != 0)
+      LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, final.data(), static_cast<int>(final.size()), folded.data(),
+                    static_cast<int>(folded.size()), nullptr, nullptr, 0) != 0)
     final = folded;
   std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
   for (const wchar_t c : final) hash = (hash ^ static_cast<std::uint16_t>(c)) * 1099511628211ull;

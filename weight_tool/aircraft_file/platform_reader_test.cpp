@@ -65,8 +65,8 @@ class HostileText {
 
   std::string SectionName() {
     if (Chance(15)) {
-      static const char* const kOthers[] = {"fuel", "", "S", "weight_and_balance]", "weight and balance",
-                                            "ORVEX Weight Tool ; see [notes"};
+      static const char* const kOthers[] = {
+          "fuel", "", "S", "weight_and_balance]", "weight and balance", "ORVEX Weight Tool ; see [notes"};
       return kOthers[Pick(6)];
     }
     std::string name = Cased(kSections[Pick(2)]);
@@ -82,8 +82,9 @@ class HostileText {
   }
 
   std::string Value() {
-    static const char* const kValues[] = {"170", "\"170\"", "'5'", "0x1A", "$1A", "-5", "abc", "\"",
-                                          "\"\"", "1 7", "170 ; lbs", "\"180, -13.5, -1.0, 0\"", "a=b", ""};
+    static const char* const kValues[] = {"170", "\"170\"", "'5'",  "0x1A", "$1A",       "-5",
+                                          "abc", "\"",      "\"\"", "1 7",  "170 ; lbs", "\"180, -13.5, -1.0, 0\"",
+                                          "a=b", ""};
     std::string v = Blanks() + kValues[Pick(14)] + Blanks();
     if (Chance(5)) v.insert(static_cast<std::size_t>(Pick(static_cast<int>(v.size()) + 1)), 1, '\0');
     if (Chance(3)) v += std::string(static_cast<std::size_t>(Pick(3000)), 'x');
@@ -100,15 +101,19 @@ class HostileText {
         if (Chance(5)) tail += "junk";
         return Blanks() + "[" + Blanks() + SectionName() + Blanks() + "]" + tail + Blanks();
       }
-      case 3: return Blanks();
-      case 4: return Blanks() + KeyName() + Blanks();  // no "="
-      case 5: return Chance(50) ? "; " + KeyName() + "=1" : "[" + KeyName();
+      case 3:
+        return Blanks();
+      case 4:
+        return Blanks() + KeyName() + Blanks();  // no "="
+      case 5:
+        return Chance(50) ? "; " + KeyName() + "=1" : "[" + KeyName();
       case 6: {
         std::string bytes;
         for (int i = Pick(12); i > 0; --i) bytes += static_cast<char>(Pick(256));
         return bytes;
       }
-      default: return Blanks() + KeyName() + Blanks() + "=" + Value();
+      default:
+        return Blanks() + KeyName() + Blanks() + "=" + Value();
     }
   }
 
@@ -125,9 +130,12 @@ class HostileText {
       std::string utf8 = "\xEF\xBB\xBF";
       for (const char c : text) {
         const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) utf8 += c;
-        else if (Chance(90)) utf8 += static_cast<char>(0xC0 | (b >> 6)), utf8 += static_cast<char>(0x80 | (b & 0x3F));
-        else utf8 += c;  // not UTF-8
+        if (b < 0x80)
+          utf8 += c;
+        else if (Chance(90))
+          utf8 += static_cast<char>(0xC0 | (b >> 6)), utf8 += static_cast<char>(0x80 | (b & 0x3F));
+        else
+          utf8 += c;  // not UTF-8
       }
       return utf8;
     }
@@ -152,7 +160,8 @@ class HostileText {
 
 std::string Ansi(const std::wstring& wide) {
   if (wide.empty()) return {};
-  const int n = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+  const int n =
+      WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
   std::string out(static_cast<std::size_t>(n), '\0');
   WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n, nullptr, nullptr);
   return out;
@@ -200,7 +209,8 @@ std::vector<std::string> OtherKeys(const std::string& file) {
   const DWORD n = GetPrivateProfileSectionNamesA(buffer.data(), static_cast<DWORD>(buffer.size()), file.c_str());
   std::vector<std::string> out;
   for (const std::string& section : List(std::string(buffer.data(), n))) {
-    const DWORD size = GetPrivateProfileSectionA(section.c_str(), buffer.data(), static_cast<DWORD>(buffer.size()), file.c_str());
+    const DWORD size =
+        GetPrivateProfileSectionA(section.c_str(), buffer.data(), static_cast<DWORD>(buffer.size()), file.c_str());
     for (const std::string& line : List(std::string(buffer.data(), size)))
       if (!IsWritten(section, line.substr(0, line.find('=')))) out.push_back("[" + section + "] " + line);
   }
@@ -253,8 +263,7 @@ void CheckOne(const TestFolder& folder, std::uint32_t seed, Tally& tally) {
       const bool cut = ours.size() >= 2000 && ours.find_first_of(kHighBytes) != std::string::npos;
       // The last byte of a UTF-16 file of odd length the platform reads with one byte past the
       // file, whatever that holds.
-      const bool pastTheEnd = !ini.Editable() &&
-                              ours.size() == platform.size() && !ours.empty() &&
+      const bool pastTheEnd = !ini.Editable() && ours.size() == platform.size() && !ours.empty() &&
                               ours.compare(0, ours.size() - 1, platform, 0, ours.size() - 1) == 0;
       if (ours != platform && !cut && !pastTheEnd)
         differ("[" + std::string(kSections[s]) + "] " + key + ": ours \"" + Printable(ours) + "\", platform's \"" +
@@ -280,7 +289,8 @@ void CheckOne(const TestFolder& folder, std::uint32_t seed, Tally& tally) {
     const std::string expected = std::to_string(weights[i]) + tails[i].substr(0, tails[i].size() - 1);
     if (station != expected) differ("after the save " + Key(0, i) + " reads \"" + Printable(station) + "\"");
     const std::string weight = PlatformRead(after, kSections[1], Key(1, i).c_str());
-    if (weight != std::to_string(weights[i])) differ("after the save " + Key(1, i) + " reads \"" + Printable(weight) + "\"");
+    if (weight != std::to_string(weights[i]))
+      differ("after the save " + Key(1, i) + " reads \"" + Printable(weight) + "\"");
   }
   const std::vector<std::string> otherBefore = OtherKeys(before), otherAfter = OtherKeys(after);
   if (otherBefore != otherAfter) {

@@ -49,9 +49,9 @@ class Desktop {
 struct FormControls {
   Label* anzPges = nullptr;
   Label* anzTotalW = nullptr;
-  Label* bigLabels[kBaggageCount] = {};    // Label3, Label2, Label1, Label4
-  Label* smallLabels[kBaggageCount] = {};  // anzNose, anzRear, anzLwing, anzRwing
-  SeatToggle* seats[kSeatCount] = {};      // p1..p12
+  Label* bigLabels[kBaggageCount] = {};        // Label3, Label2, Label1, Label4
+  Label* smallLabels[kBaggageCount] = {};      // anzNose, anzRear, anzLwing, anzRwing
+  SeatToggle* seats[kSeatCount] = {};          // p1..p12
   BaggageSlider* sliders[kBaggageCount] = {};  // vbNose, vbRear, vblw, vbrw
 };
 

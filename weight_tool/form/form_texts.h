@@ -28,23 +28,27 @@ inline constexpr char kOverweightQuestionFormat[] =
 inline constexpr char kPassengerLayoutCaption[] = "0 lbs = 0kg";
 inline constexpr char kTotalLayoutCaption[] = "TOTAL WEIGHT:  0 LBS = 0 KG";
 inline constexpr char kSmallLabelLayoutCaption[] = "0 lbs";
+// clang-format off
 inline constexpr const char* kBaggageLayoutCaptions[4] = {
     "Baggage Area Nose:  0 lbs = 0 kg",
     "Baggage Area Rear :  0 lbs = 0 kg",
     "Baggage Area L Wing:  0 lbs = 0 kg",
     "Baggage Area R Wing:  0 lbs = 0 kg",
 };
+// clang-format on
 // What the logic writes into them, from pounds and kilograms (long long).
 inline constexpr char kPassengerLabelFormat[] = "%lld lbs = %lld kg";
 inline constexpr char kTotalLabelFormat[] = "TOTAL WEIGHT:  %lld LBS = %lld KG";
 inline constexpr char kSmallLabelFormat[] = "%lld lbs";
 // The rear one differs from its layout caption.
+// clang-format off
 inline constexpr const char* kBaggageLabelFormats[4] = {
     "Baggage Area Nose:  %lld lbs = %lld kg",
     "Baggage Area Rear:  %lld lbs = %lld kg",
     "Baggage Area L Wing:  %lld lbs = %lld kg",
     "Baggage Area R Wing:  %lld lbs = %lld kg",
 };
+// clang-format on
 
 inline constexpr char kGroupBox1Caption[] = "Baggage Areas #1:";
 inline constexpr char kGroupBox2Caption[] = "Baggage Areas #2:";
@@ -55,11 +59,13 @@ inline constexpr char kCheckAction[] = "Check";
 inline constexpr char kUncheckAction[] = "Uncheck";
 
 // Accessible names of the seat toggles, which draw no text.
+// clang-format off
 inline constexpr const char* kSeatNames[12] = {
     "Pilot",        "Copilot",      "Passenger 01", "Passenger 02",
     "Passenger 03", "Passenger 04", "Passenger 05", "Passenger 06",
     "Passenger 07", "Passenger 08", "Passenger 09", "Passenger 10",
 };
+// clang-format on
 
 // One of the formats above with its values.
 template <typename... Values>

@@ -71,8 +71,8 @@ class HeadlessWeightTool {
                               const std::string& programDirectory = "");
 
   void Activate();
-  void ClickSeat(int seat);                   // 0..11 for p1..p12
-  void MoveSlider(int baggage, int position); // as the user drags it
+  void ClickSeat(int seat);                    // 0..11 for p1..p12
+  void MoveSlider(int baggage, int position);  // as the user drags it
   void PressSaveAndExit();
 
   HeadlessDesktop desktop;

@@ -71,9 +71,9 @@ LoadedAircraft LoadedFrom(const std::string& path) {
   for (int i = 0;; ++i) {
     const auto fields = Fields(ReadAsTheSimulator(path, "weight_and_balance", "station_load." + std::to_string(i)));
     if (fields.size() != 5) break;
-    aircraft.stations[Trimmed(fields[4])] = {std::atof(fields[0].c_str()),
-                                             {std::atof(fields[1].c_str()), std::atof(fields[2].c_str()),
-                                              std::atof(fields[3].c_str())}};
+    aircraft.stations[Trimmed(fields[4])] = {
+        std::atof(fields[0].c_str()),
+        {std::atof(fields[1].c_str()), std::atof(fields[2].c_str()), std::atof(fields[3].c_str())}};
   }
   return aircraft;
 }
@@ -95,8 +95,8 @@ Position CentreOfGravity(const LoadedAircraft& aircraft) {
 
 // The sample aircraft in a folder of its own, with what the user does to it, saved.
 struct UserLoad {
-  std::vector<int> seats;           // clicked, 0..11
-  std::map<int, int> baggage;       // slider, position
+  std::vector<int> seats;      // clicked, 0..11
+  std::map<int, int> baggage;  // slider, position
 };
 
 LoadedAircraft Saved(const UserLoad& load) {
@@ -113,10 +113,10 @@ LoadedAircraft Saved(const UserLoad& load) {
 
 constexpr int kNose = 0, kRear = 1;
 
-const char* const kLeft[] = {"Pilot", "Passenger 01", "Passenger 03", "Passenger 05", "Passenger 07",
-                             "Passenger 09", "Baggage area l wing"};
-const char* const kRight[] = {"Copilot", "Passenger 02", "Passenger 04", "Passenger 06", "Passenger 08",
-                              "Passenger 10", "Baggage area r wing"};
+const char* const kLeft[] = {"Pilot",        "Passenger 01", "Passenger 03",       "Passenger 05",
+                             "Passenger 07", "Passenger 09", "Baggage area l wing"};
+const char* const kRight[] = {"Copilot",      "Passenger 02", "Passenger 04",       "Passenger 06",
+                              "Passenger 08", "Passenger 10", "Baggage area r wing"};
 
 TEST(LoadedAircraft, StationsSitWhereTheCabinHasThem) {
   const LoadedAircraft aircraft = Saved({});
@@ -127,9 +127,12 @@ TEST(LoadedAircraft, StationsSitWhereTheCabinHasThem) {
   };
 
   // Cockpit, then the five rows front to back; the nose locker ahead of all, the rear one behind.
-  const char* const rows[][2] = {{"Pilot", "Copilot"},           {"Passenger 01", "Passenger 02"},
-                                 {"Passenger 03", "Passenger 04"}, {"Passenger 05", "Passenger 06"},
-                                 {"Passenger 07", "Passenger 08"}, {"Passenger 09", "Passenger 10"}};
+  const char* const rows[][2] = {{"Pilot", "Copilot"},
+                                 {"Passenger 01", "Passenger 02"},
+                                 {"Passenger 03", "Passenger 04"},
+                                 {"Passenger 05", "Passenger 06"},
+                                 {"Passenger 07", "Passenger 08"},
+                                 {"Passenger 09", "Passenger 10"}};
   for (std::size_t row = 1; row < std::size(rows); ++row)
     EXPECT_LT(at(rows[row][0]).longitudinal, at(rows[row - 1][0]).longitudinal) << rows[row][0];
   for (const auto& [name, station] : aircraft.stations) {
@@ -155,6 +158,7 @@ TEST(LoadedAircraft, StationsSitWhereTheCabinHasThem) {
 TEST(LoadedAircraft, CentreOfGravityMovesAsTheLoadDoes) {
   // The sample stores the pilot and 40 lb in the nose.
   const Position stored = CentreOfGravity(Saved({}));
+  // clang-format off
   const struct {
     const char* what;
     UserLoad load;
@@ -165,6 +169,7 @@ TEST(LoadedAircraft, CentreOfGravityMovesAsTheLoadDoes) {
       {"six rear passengers and rear baggage", {{6, 7, 8, 9, 10, 11}, {{kRear, 400}}}, -1},
       {"nose baggage", {{}, {{kNose, 400}}}, +1},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const Position loaded = CentreOfGravity(Saved(c.load));
     EXPECT_GT(c.direction * (loaded.longitudinal - stored.longitudinal), 0.05)

@@ -6,14 +6,19 @@
 
 namespace paxtrim {
 
+// clang-format off
 const TMainForm::Handler TMainForm::kSeatClickHandlers[kSeatCount] = {
     &TMainForm::p1Click, &TMainForm::p2Click,  &TMainForm::p3Click,  &TMainForm::p4Click,
     &TMainForm::p5Click, &TMainForm::p6Click,  &TMainForm::p7Click,  &TMainForm::p8Click,
     &TMainForm::p9Click, &TMainForm::p10Click, &TMainForm::p11Click, &TMainForm::p12Click,
 };
+// clang-format on
 
 const TMainForm::Handler TMainForm::kSliderChangeHandlers[kBaggageCount] = {
-    &TMainForm::vbNoseChange, &TMainForm::vbRearChange, &TMainForm::vblwChange, &TMainForm::vbrwChange,
+    &TMainForm::vbNoseChange,
+    &TMainForm::vbRearChange,
+    &TMainForm::vblwChange,
+    &TMainForm::vbrwChange,
 };
 
 TMainForm::TMainForm(const FormControls& controls, Desktop& desktop, AircraftFile file)

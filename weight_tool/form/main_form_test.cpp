@@ -10,7 +10,7 @@
 namespace paxtrim {
 namespace {
 
-constexpr UtcTimeOfDay kNoon{12, 0, 0, 5};  // draws 176 lb
+constexpr UtcTimeOfDay kNoon{12, 0, 0, 5};   // draws 176 lb
 constexpr UtcTimeOfDay kHeavy{0, 0, 0, 95};  // draws 199 lb
 
 std::string ToolSection(std::initializer_list<std::pair<int, const char*>> weights) {
@@ -62,6 +62,7 @@ TEST_F(WeightToolRun, AnEmptyFileStartsEmptyAndTheSaveFillsIt) {
 // Started from a shortcut whose "Start in" is another folder: the file beside the program serves,
 // and where there is none either, the user hears so at once and no file is made.
 TEST(WeightToolStart, TakesTheWorkingFoldersFileElseTheOneBesideTheProgram) {
+  // clang-format off
   const struct {
     bool inWorking, besideProgram;
     const char* used;  // "working", "program" or nothing
@@ -287,6 +288,7 @@ TEST(WeightToolSave, AsksNothingWithinTheMaximumOrWithoutBothFigures) {
       {"[Weight_And_Balance]\r\nMAX_GROSS_WEIGHT = 9850.0 // lbs\r\nempty_weight =     6340 \r\n", "3511", true},
       {"[fuel]\r\nmax_gross_weight = 9850\r\nempty_weight = 6340\r\n", "9999", false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     TestFolder folder;
     folder.Write(std::string(c.weights) + ToolSection({{1, c.pounds}}));
@@ -302,9 +304,10 @@ TEST(WeightToolSave, AsksNothingWithinTheMaximumOrWithoutBothFigures) {
 TEST_F(WeightToolRun, AFailedSaveReportsTheErrorAndKeepsTheWindowAndState) {
   const std::string original = ToolSection({{1, "170"}});
   folder.Write(original);
-  std::filesystem::permissions(folder.File(), std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-                                                  std::filesystem::perms::others_write,
-                               std::filesystem::perm_options::remove);
+  std::filesystem::permissions(
+      folder.File(),
+      std::filesystem::perms::owner_write | std::filesystem::perms::group_write | std::filesystem::perms::others_write,
+      std::filesystem::perm_options::remove);
   Start();
   tool->ClickSeat(1);
   tool->PressSaveAndExit();

@@ -9,8 +9,8 @@ void InitStationTable(StationTails& tails) {
 }
 
 std::int32_t RandomSeatWeight(const UtcTimeOfDay& now) {
-  std::uint32_t seed = static_cast<std::uint32_t>(
-      ((now.hour * 60 + now.minute) * 60 + now.second) * 1000 + now.millisecond);
+  std::uint32_t seed =
+      static_cast<std::uint32_t>(((now.hour * 60 + now.minute) * 60 + now.second) * 1000 + now.millisecond);
   seed = seed * 134775813u + 1u;
   const std::uint64_t draw = (static_cast<std::uint64_t>(seed) * 50u) >> 32;
   return 150 + static_cast<std::int32_t>(draw);

@@ -9,8 +9,8 @@
 
 namespace paxtrim {
 
-constexpr int kSeatCount = 12;      // stations 0..11, toggles p1..p12
-constexpr int kBaggageCount = 4;    // stations 12..15, sliders vbNose, vbRear, vblw, vbrw
+constexpr int kSeatCount = 12;    // stations 0..11, toggles p1..p12
+constexpr int kBaggageCount = 4;  // stations 12..15, sliders vbNose, vbRear, vblw, vbrw
 constexpr int kBaggageMax = 400;
 
 struct UtcTimeOfDay {

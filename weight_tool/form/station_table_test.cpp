@@ -9,6 +9,7 @@ namespace paxtrim {
 namespace {
 
 TEST(PoundsToKilograms, ConvertsByTheKilogramRule) {
+  // clang-format off
   const struct {
     std::int64_t pounds, kilograms;
   } cases[] = {
@@ -17,6 +18,7 @@ TEST(PoundsToKilograms, ConvertsByTheKilogramRule) {
       {INT32_MAX, 973915486},   {INT32_MIN, -973915486},
       {16LL * INT32_MAX, 15582647778LL},  // a hand-edited 64-bit sum
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(PoundsToKilograms(c.pounds), c.kilograms) << c.pounds;
 }
 
@@ -36,6 +38,7 @@ TEST(PoundsToKilograms, AgreesWithDivisionBy2205AcrossThe32BitRange) {
 }
 
 TEST(RandomSeatWeight, FollowsTheClockSeededGenerator) {
+  // clang-format off
   const struct {
     UtcTimeOfDay now;
     std::int32_t weight;
@@ -43,6 +46,7 @@ TEST(RandomSeatWeight, FollowsTheClockSeededGenerator) {
       {{0, 0, 0, 0}, 150},     {{0, 0, 0, 1}, 151},     {{23, 59, 59, 999}, 186},
       {{12, 34, 56, 789}, 174}, {{7, 5, 3, 250}, 171},  {{18, 0, 0, 0}, 153},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(RandomSeatWeight(c.now), c.weight)
         << c.now.hour << ":" << c.now.minute << ":" << c.now.second << "." << c.now.millisecond;

@@ -8,6 +8,7 @@ namespace paxtrim {
 namespace {
 
 TEST(IniDecimal, NumbersAsAircraftFilesWriteThem) {
+  // clang-format off
   const struct {
     const char* text;
     std::optional<double> value;
@@ -22,6 +23,7 @@ TEST(IniDecimal, NumbersAsAircraftFilesWriteThem) {
       {"98 50", {}},          {"0x1A", {}},            {"$1A", {}},             {"1e999", {}},
       {"nan", {}},            {"inf", {}},             {"6340 / 2", {}},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(ParseIniDecimal(c.text), c.value) << '"' << c.text << '"';
 }
 

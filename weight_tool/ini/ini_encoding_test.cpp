@@ -10,6 +10,7 @@ namespace {
 using namespace std::string_literals;
 
 TEST(IniEncoding, ToldByTheByteOrderMarkAlone) {
+  // clang-format off
   const struct {
     std::string bytes;
     IniEncoding encoding;
@@ -19,20 +20,38 @@ TEST(IniEncoding, ToldByTheByteOrderMarkAlone) {
       {"\xFF\xFE", IniEncoding::kUtf16Le},       {"\xFE\xFF\0[", IniEncoding::kUtf16Be},
       {"\xFF", IniEncoding::kSingleByte},        {"[\0S\0]\0"s, IniEncoding::kSingleByte},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(DetectIniEncoding(c.bytes), c.encoding) << c.bytes;
 }
 
 TEST(IniEncoding, Utf16DecodedInEitherByteOrder) {
-  EXPECT_EQ(DecodeUtf16("\xFF\xFE" "A\0\xE9\0\xAC\x20"s, IniEncoding::kUtf16Le), u"\xFEFF" u"A\u00E9\u20AC");
-  EXPECT_EQ(DecodeUtf16("\xFE\xFF\0A\x20\xAC"s, IniEncoding::kUtf16Be), u"\xFEFF" u"A\u20AC");
+  EXPECT_EQ(DecodeUtf16("\xFF\xFE"
+                        "A\0\xE9\0\xAC\x20"s,
+                        IniEncoding::kUtf16Le),
+            u"\xFEFF"
+            u"A\u00E9\u20AC");
+  EXPECT_EQ(DecodeUtf16("\xFE\xFF\0A\x20\xAC"s, IniEncoding::kUtf16Be),
+            u"\xFEFF"
+            u"A\u20AC");
   // A last odd byte is a character of its own.
-  EXPECT_EQ(DecodeUtf16("\xFF\xFE" "A\0B"s, IniEncoding::kUtf16Le), u"\xFEFF" u"A\xFFFD");
-  EXPECT_FALSE(WholeUnits("\xFF\xFE" "A\0B"s, IniEncoding::kUtf16Le));
-  EXPECT_TRUE(WholeUnits("\xFF\xFE" "A\0"s, IniEncoding::kUtf16Le));
+  EXPECT_EQ(DecodeUtf16("\xFF\xFE"
+                        "A\0B"s,
+                        IniEncoding::kUtf16Le),
+            u"\xFEFF"
+            u"A\xFFFD");
+  EXPECT_FALSE(
+      WholeUnits("\xFF\xFE"
+                 "A\0B"s,
+                 IniEncoding::kUtf16Le));
+  EXPECT_TRUE(
+      WholeUnits("\xFF\xFE"
+                 "A\0"s,
+                 IniEncoding::kUtf16Le));
   EXPECT_TRUE(WholeUnits("odd", IniEncoding::kSingleByte));
 }
 
 TEST(IniEncoding, Utf8OfUtf16WithLoneSurrogatesReplaced) {
+  // clang-format off
   const struct {
     std::u16string text;
     std::string utf8;
@@ -43,6 +62,7 @@ TEST(IniEncoding, Utf8OfUtf16WithLoneSurrogatesReplaced) {
       {u"x\xD83D", "x\xEF\xBF\xBD"},
       {u"\xDE00\xD83D", "\xEF\xBF\xBD\xEF\xBF\xBD"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(Utf16ToUtf8(c.text), c.utf8);
 }
 

@@ -27,6 +27,7 @@ struct EditCase {
 };
 
 TEST(IniFileWrite, ChangesOnlyTheWrittenKeys) {
+  // clang-format off
   const EditCase cases[] = {
       {"replaced line keeps its line end", "[S]\r\nk = 1  \r\nother = 2\r\n", {{"S", "k", "5"}},
        "[S]\r\nk=5\r\nother = 2\r\n"},
@@ -78,6 +79,7 @@ TEST(IniFileWrite, ChangesOnlyTheWrittenKeys) {
       {"tabs and trailing blanks elsewhere stay", "[S]\nx\t=\t1 \t\nk=1\n", {{"S", "k", "2"}},
        "[S]\nx\t=\t1 \t\nk=2\n"},
   };
+  // clang-format on
   for (const EditCase& c : cases) {
     IniFile ini(c.original);
     for (const Write& w : c.writes) ini.WriteString(w.section, w.key, w.value);

@@ -11,6 +11,7 @@ namespace paxtrim {
 namespace {
 
 TEST(IniInteger, AcceptedFormsOnly) {
+  // clang-format off
   const struct {
     const char* text;
     std::optional<std::int32_t> value;
@@ -25,12 +26,14 @@ TEST(IniInteger, AcceptedFormsOnly) {
       {"+$1A", {}},          {"0x1G", {}},           {"1.5", {}},          {"99999999999999999999", {}},
       {"160  ", {}},         {"  160  ", {}},        {"  $1A", 26},        {"$1A ", {}},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(ParseIniInteger(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(IniInteger, ReadAfterTheValueIsRead) {
-  const IniText ini("[T]\npweight1=abc\npweight2=\"170\"\npweight3=$1A\nPWEIGHT4=170\n"
-                    "pweight6=\"  160  \"\npweight7=  160  \npweight8=\"  160\"\n");
+  const IniText ini(
+      "[T]\npweight1=abc\npweight2=\"170\"\npweight3=$1A\nPWEIGHT4=170\n"
+      "pweight6=\"  160  \"\npweight7=  160  \npweight8=\"  160\"\n");
   EXPECT_EQ(ReadInteger(ini, "T", "pweight1"), std::nullopt);
   EXPECT_EQ(ReadInteger(ini, "T", "pweight2"), 170);
   EXPECT_EQ(ReadInteger(ini, "T", "pweight3"), 26);

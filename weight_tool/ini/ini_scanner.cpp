@@ -91,8 +91,7 @@ std::optional<View<Unit>> ValueOf(View<Unit> line) {
   const std::size_t eq = line.find('=');
   if (eq == View<Unit>::npos) return std::nullopt;
   View<Unit> v = Cut(Trim(line.substr(eq + 1)));
-  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-    v = v.substr(1, v.size() - 2);
+  if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
   return v.substr(0, kMaxIniValueLength);
 }
 
@@ -110,7 +109,8 @@ std::string_view TrimAscii(std::string_view s) {
 bool SameAscii(std::string_view a, std::string_view b) { return SameName(a, b); }
 
 template <typename Unit>
-std::vector<std::optional<SectionSpan>> IniScanner<Unit>::FindSections(const std::vector<std::string_view>& names) const {
+std::vector<std::optional<SectionSpan>> IniScanner<Unit>::FindSections(
+    const std::vector<std::string_view>& names) const {
   constexpr std::size_t npos = View::npos;
   std::vector<std::optional<SectionSpan>> found(names.size());
   std::size_t missing = 0, open = 0;

@@ -36,8 +36,8 @@ bool SameAscii(std::string_view a, std::string_view b);
 
 // Where a section lies, in code units of the decoded text.
 struct SectionSpan {
-  std::size_t body = 0;    // just past the header's line end
-  std::size_t end = 0;     // start of the next header line, or the end of the text
+  std::size_t body = 0;  // just past the header's line end
+  std::size_t end = 0;   // start of the next header line, or the end of the text
 };
 
 // The platform's reading of one decoded text, of single bytes (char) or of UTF-16 (char16_t);

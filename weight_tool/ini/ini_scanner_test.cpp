@@ -22,6 +22,7 @@ struct ReadCase {
 
 TEST(IniScanner, FindsTheValueTheSimulatorWould) {
   const std::string big(3000, 'a');
+  // clang-format off
   const ReadCase cases[] = {
       {"plain", "[S]\nk=v\n", "S", "k", "v"},
       {"case of section and key", "[ORVEX Weight Tool]\nPWEIGHT1=170\n", "orvex weight tool", "pweight1", "170"},
@@ -68,17 +69,18 @@ TEST(IniScanner, FindsTheValueTheSimulatorWould) {
       {"long value cut to 2047", "[S]\nk=" + big + "\n", "S", "k", big.substr(0, 2047)},
       {"no final newline", "[S]\nk=v", "S", "k", "v"},
   };
+  // clang-format on
   for (const ReadCase& c : cases) {
     EXPECT_EQ(ReadValue(IniText(c.file), c.section, c.key).value_or("dflt"), c.expected) << c.name;
   }
 }
 
-
 TEST(IniScanner, ReadsManyKeysOfASectionAtOnce) {
   const IniText text("[A]\nk=0\n[S]\nb = 2\nA=1\nc\nd=4\na=9\n[T]\ne=5\n[s]\ne=6\n");
   const std::vector<std::optional<std::string>> expected = {"1", "2", std::nullopt, std::nullopt, "4", "1"};
   EXPECT_EQ(text.ReadValues(" S ", {"a", "B", "c", "e", "d", "a"}), expected);
-  EXPECT_EQ(text.ReadValues("missing", {"a", "b"}), (std::vector<std::optional<std::string>>{std::nullopt, std::nullopt}));
+  EXPECT_EQ(text.ReadValues("missing", {"a", "b"}),
+            (std::vector<std::optional<std::string>>{std::nullopt, std::nullopt}));
 }
 
 }  // namespace

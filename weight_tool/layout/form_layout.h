@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "form_texts.h"
-#include "picture_dpis.h"          // kPictureDpis, the dpis the window's pictures are drawn for
+#include "picture_dpis.h"  // kPictureDpis, the dpis the window's pictures are drawn for
 #include "resource_ids.h"  // plain numbers, shared with the resource script
 
 namespace paxtrim::layout {
@@ -39,7 +39,7 @@ struct Place {
   const char* text;
   Font font;
   Colour colour;
-  int id;              // the control's id, or the picture's resource; 0 for a panel
+  int id;                           // the control's id, or the picture's resource; 0 for a panel
   std::optional<SeatPicture> seat;  // the picture set a seat toggle shows
 };
 
@@ -48,6 +48,7 @@ inline constexpr Size kClientSize = {500, 438};
 // Panels and pictures first, which the window paints itself; then the controls in creation order,
 // which is the tab order, and from top to bottom: the labels on the cabin lie above the seats, so
 // that none of their text is hidden under a seat, and the group boxes below everything.
+// clang-format off
 inline constexpr Place kPlaces[] = {
     {"overheadpanel", Kind::kPanel, nullptr, {0, 0}, {500, 73}, nullptr, Font::kNone, Colour::kButtonFace, 0, std::nullopt},
     {"Image1", Kind::kPicture, "overheadpanel", {0, 0}, {500, 73}, nullptr, Font::kNone, Colour::kNone, IDB_BANNER, std::nullopt},
@@ -88,6 +89,7 @@ inline constexpr Place kPlaces[] = {
     {"GroupBox1", Kind::kGroupBox, "mainpanel", {8, 8}, {233, 97}, texts::kGroupBox1Caption, Font::kForm, Colour::kBlack, IDC_GROUPBOX1, std::nullopt},
     {"GroupBox2", Kind::kGroupBox, "mainpanel", {256, 8}, {233, 97}, texts::kGroupBox2Caption, Font::kForm, Colour::kBlack, IDC_GROUPBOX2, std::nullopt},
 };
+// clang-format on
 inline constexpr int kPlaceCount = sizeof kPlaces / sizeof kPlaces[0];
 
 // "MS Sans Serif" 8 point; its TrueType twin for scales that the bitmap face was not drawn for.
@@ -106,12 +108,14 @@ struct SeatPictureFiles {
   int checked;
 };
 // By SeatPicture.
+// clang-format off
 inline constexpr SeatPictureFiles kSeatPictures[4] = {
     {"seat_p1", IDB_SEAT_P1_UNCHECKED, IDB_SEAT_P1_CHECKED},
     {"seat_p2", IDB_SEAT_P2_UNCHECKED, IDB_SEAT_P2_CHECKED},
     {"seat_bottom", IDB_SEAT_BOTTOM_UNCHECKED, IDB_SEAT_BOTTOM_CHECKED},
     {"seat_top", IDB_SEAT_TOP_UNCHECKED, IDB_SEAT_TOP_CHECKED},
 };
+// clang-format on
 
 constexpr bool SameName(const char* a, const char* b) {
   while (*a && *a == *b) ++a, ++b;

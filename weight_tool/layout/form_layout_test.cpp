@@ -15,6 +15,7 @@ struct Drawn {
   Size size;
 };
 
+// clang-format off
 constexpr Drawn kDrawn[] = {
     {"overheadpanel", {0, 0}, {500, 73}},   {"Image1", {0, 0}, {500, 73}},
     {"centerpanel", {0, 73}, {500, 207}},   {"BG", {1, 74}, {498, 203}},
@@ -34,6 +35,7 @@ constexpr Drawn kDrawn[] = {
     {"Label4", {264, 344}, kSizedToText},   {"vbrw", {264, 360}, {217, 16}},
     {"anzTotalW", {8, 408}, kSizedToText},  {"Button2", {376, 400}, {113, 25}},
 };
+// clang-format on
 
 TEST(FormLayout, EveryPlaceLiesWhereTheWindowIsDrawn) {
   ASSERT_EQ(std::size(kDrawn), std::size(kPlaces));

@@ -20,9 +20,9 @@
 #define IDB_SET_STEP 1000
 
 // Child window ids.
-#define IDC_SLIDER_FIRST 1001   /* vbNose, vbRear, vblw, vbrw */
+#define IDC_SLIDER_FIRST 1001 /* vbNose, vbRear, vblw, vbrw */
 #define IDC_BUTTON2 1010
-#define IDC_SEAT_FIRST 1101     /* p1..p12 */
+#define IDC_SEAT_FIRST 1101 /* p1..p12 */
 #define IDC_ANZPGES 1201
 #define IDC_ANZTOTALW 1202
 #define IDC_BIG_LABEL_FIRST 1211   /* Label3, Label2, Label1, Label4 */

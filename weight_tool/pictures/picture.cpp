@@ -32,8 +32,8 @@ std::vector<Span> Spans(int from, int to) {
     const int last = static_cast<int>((end - 1) / to);
     std::uint32_t given = 0;
     for (int s = span.first; s <= last; ++s) {
-      const long long overlap = std::min(end, static_cast<long long>(s + 1) * to) -
-                                std::max(begin, static_cast<long long>(s) * to);
+      const long long overlap =
+          std::min(end, static_cast<long long>(s + 1) * to) - std::max(begin, static_cast<long long>(s) * to);
       const auto weight = static_cast<std::uint32_t>(overlap * 65536 / from);
       span.weights.push_back(weight);
       given += weight;
@@ -66,7 +66,8 @@ Picture Resample(const Picture& source, int width, int height) {
       }
       constexpr std::uint64_t kOne = std::uint64_t{1} << 32;
       std::uint32_t pixel = 0;
-      for (const std::uint64_t channel : sum) pixel = pixel << 8 | static_cast<std::uint32_t>((channel + kOne / 2) >> 32);
+      for (const std::uint64_t channel : sum)
+        pixel = pixel << 8 | static_cast<std::uint32_t>((channel + kOne / 2) >> 32);
       out.pixels[static_cast<std::size_t>(y) * width + x] = pixel;
     }
   }

@@ -22,8 +22,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   wc.lpszClassName = "MinimalWindow";
   RegisterClassA(&wc);
-  HWND hwnd = CreateWindowExA(0, "MinimalWindow", "Minimal window", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                              CW_USEDEFAULT, 500, 438, nullptr, nullptr, instance, nullptr);
+  HWND hwnd = CreateWindowExA(0, "MinimalWindow", "Minimal window", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                              500, 438, nullptr, nullptr, instance, nullptr);
   if (lstrcmpA(commandLine, "text") == 0) {
     CreateWindowExA(0, "STATIC", "0 lbs = 0 kg", WS_CHILD | WS_VISIBLE, 10, 10, 200, 20, hwnd, nullptr, instance,
                     nullptr);

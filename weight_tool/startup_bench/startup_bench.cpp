@@ -164,7 +164,8 @@ int main(int argc, char** argv) {
   ReportRatio("ratio paxtrim / minimal", paxtrimTimes, minimalTimes);
   ReportRatio("ratio paxtrim / minimal + text", paxtrimTimes, textTimes);
   if (!other.empty()) ReportRatio("ratio the other / minimal", otherTimes, minimalTimes);
-  std::printf("ready: the first activation is over (for paxtrim.exe, its labels filled); goal: ratio within 1.15,\n"
-              "first paint within 1.35\n");
+  std::printf(
+      "ready: the first activation is over (for paxtrim.exe, its labels filled); goal: ratio within 1.15,\n"
+      "first paint within 1.35\n");
   return 0;
 }

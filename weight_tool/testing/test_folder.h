@@ -49,7 +49,8 @@ bool RunOnHost(const char* program, std::string commandLine, Done done) {
 // could not run.
 inline bool HostShell(const std::string& script) {
   static int runs = 0;
-  const std::filesystem::path marker = std::filesystem::temp_directory_path() /
+  const std::filesystem::path marker =
+      std::filesystem::temp_directory_path() /
       ("paxtrim-host-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++runs));
   const std::string hostMarker = HostName(marker);
   if (hostMarker.empty()) return false;
@@ -67,11 +68,10 @@ inline bool MakeSymbolicLink(const std::string& target, const std::filesystem::p
 #ifdef _WIN32
   const std::string hostLink = HostName(link);
   if (!hostLink.empty())
-    return RunOnHost("Z:\\bin\\ln", "ln -s \"" + target + "\" \"" + hostLink + "\"",
-                     [&] {
-                       return GetFileAttributesW(link.wstring().c_str()) != INVALID_FILE_ATTRIBUTES ||
-                              GetLastError() != ERROR_FILE_NOT_FOUND;
-                     });
+    return RunOnHost("Z:\\bin\\ln", "ln -s \"" + target + "\" \"" + hostLink + "\"", [&] {
+      return GetFileAttributesW(link.wstring().c_str()) != INVALID_FILE_ATTRIBUTES ||
+             GetLastError() != ERROR_FILE_NOT_FOUND;
+    });
 #endif
   std::error_code error;
   std::filesystem::create_symlink(target, link, error);
@@ -90,14 +90,14 @@ class TestFolder {
 #ifdef _WIN32
     // Wine deletes the target of a link, not the link, and does not see a link to nothing.
     const std::string host = HostName(path_);
-    if (!host.empty() &&
-        RunOnHost("Z:\\bin\\rm", "rm -rf \"" + host + "\"",
-                  [&] { return GetFileAttributesW(path_.wstring().c_str()) == INVALID_FILE_ATTRIBUTES; }))
+    if (!host.empty() && RunOnHost("Z:\\bin\\rm", "rm -rf \"" + host + "\"", [&] {
+          return GetFileAttributesW(path_.wstring().c_str()) == INVALID_FILE_ATTRIBUTES;
+        }))
       return;
 #endif
     for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored))
-      std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
-                                   std::filesystem::perm_options::add, ignored);
+      std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                   ignored);
     std::filesystem::remove_all(path_, ignored);
   }
   TestFolder(const TestFolder&) = delete;
@@ -123,9 +123,7 @@ class TestFolder {
     return bytes;
   }
 
-  int EntryCount() const {
-    return static_cast<int>(std::distance(std::filesystem::directory_iterator(path_), {}));
-  }
+  int EntryCount() const { return static_cast<int>(std::distance(std::filesystem::directory_iterator(path_), {})); }
 
  private:
   std::filesystem::path path_;

@@ -4,7 +4,9 @@
 
 namespace paxtrim::window {
 
-BaseWindow* BaseWindow::From(HWND hwnd) { return reinterpret_cast<BaseWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)); }
+BaseWindow* BaseWindow::From(HWND hwnd) {
+  return reinterpret_cast<BaseWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
 
 LRESULT CALLBACK BaseWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   BaseWindow* self = nullptr;

@@ -25,9 +25,7 @@ class BaseWindow {
   // A system control that this object stands for and whose messages it leaves to the system.
   void Adopt(HWND hwnd) { hwnd_ = hwnd; }
 
-  virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    return Default(message, wParam, lParam);
-  }
+  virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) { return Default(message, wParam, lParam); }
   // What the system does with the message: the control's own procedure, or DefWindowProcW.
   LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam) const;
 

@@ -39,20 +39,27 @@ void Control::UseScale(WindowScale& scale) {
 
 HWND Control::CreateChild(const ControlParent& parent, const wchar_t* className, DWORD style, const RECT& at,
                           void* param) const {
-  return CreateWindowUtf8(0, className, place_.text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, at,
-                          parent.window, place_.id, parent.instance, param);
+  return CreateWindowUtf8(0, className, place_.text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, at, parent.window,
+                          place_.id, parent.instance, param);
 }
 
 std::unique_ptr<Control> MakeControl(const layout::Place& place, const ControlParent& parent) {
   switch (place.kind) {
-    case layout::Kind::kLabel: return std::make_unique<WinTextLabel>(place, parent);
-    case layout::Kind::kShadowLabel: return std::make_unique<WinShadowLabel>(place, parent);
-    case layout::Kind::kSeatToggle: return std::make_unique<WinSeatToggle>(place, parent);
-    case layout::Kind::kSlider: return std::make_unique<WinBaggageSlider>(place, parent);
-    case layout::Kind::kGroupBox: return std::make_unique<WinGroupBox>(place, parent);
-    case layout::Kind::kButton: return std::make_unique<WinButton>(place, parent);
+    case layout::Kind::kLabel:
+      return std::make_unique<WinTextLabel>(place, parent);
+    case layout::Kind::kShadowLabel:
+      return std::make_unique<WinShadowLabel>(place, parent);
+    case layout::Kind::kSeatToggle:
+      return std::make_unique<WinSeatToggle>(place, parent);
+    case layout::Kind::kSlider:
+      return std::make_unique<WinBaggageSlider>(place, parent);
+    case layout::Kind::kGroupBox:
+      return std::make_unique<WinGroupBox>(place, parent);
+    case layout::Kind::kButton:
+      return std::make_unique<WinButton>(place, parent);
     case layout::Kind::kPanel:
-    case layout::Kind::kPicture: break;
+    case layout::Kind::kPicture:
+      break;
   }
   return nullptr;
 }

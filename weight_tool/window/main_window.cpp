@@ -31,8 +31,16 @@ SIZE FrameMargin(int dpi) {
 bool IsKeyboardNavigation(const MSG& message) {
   if (message.message != WM_KEYDOWN) return false;
   switch (message.wParam) {
-    case VK_TAB: case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN:
-    case VK_HOME: case VK_END: case VK_PRIOR: case VK_NEXT: case VK_SPACE:
+    case VK_TAB:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_HOME:
+    case VK_END:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_SPACE:
       return true;
     default:
       return false;

@@ -51,7 +51,7 @@ class MainWindow : public BaseWindow {
   const AircraftFile& file_;
   HINSTANCE instance_;
   std::unique_ptr<WindowScale> scale_;
-  SIZE frameMargin_ = {0, 0};  // the frame's width and height beyond the client area
+  SIZE frameMargin_ = {0, 0};                       // the frame's width and height beyond the client area
   std::vector<std::unique_ptr<Control>> controls_;  // in the layout's order, which is the tab order
   ControlRoles roles_;
   HWND focus_ = nullptr;  // the control that had the focus when the window was last deactivated

@@ -50,8 +50,8 @@ void ScalePictures::Load() {
     const int ids[2] = {layout::kSeatPictures[set].unchecked, layout::kSeatPictures[set].checked};
     for (int state = 0; state < 2; ++state) {
       // Reduced from another scale, an empty seat is cut from the cabin so as to match it still.
-      seatBitmaps_[set][state] =
-          state == 0 && !drawnForDpi ? CropPicture(cabin_.Get(), SeatBoxOnCabin(set, dpi_))
+      seatBitmaps_[set][state] = state == 0 && !drawnForDpi
+                                     ? CropPicture(cabin_.Get(), SeatBoxOnCabin(set, dpi_))
                                      : LoadPictureForDpi(instance_, {ids[state], SizeOf(layout::kSeatSize)}, dpi_);
     }
     seats_[set] = {seatBitmaps_[set][0].Get(), seatBitmaps_[set][1].Get(), grayed_.Get()};

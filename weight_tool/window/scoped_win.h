@@ -39,7 +39,9 @@ class Scoped {
 
 namespace release {
 template <typename Object>
-void GdiObject(Object object) { DeleteObject(object); }
+void GdiObject(Object object) {
+  DeleteObject(object);
+}
 inline void KernelObject(HANDLE handle) { CloseHandle(handle); }
 inline void MemoryDc(HDC dc) { DeleteDC(dc); }
 inline void ScreenDc(HDC dc) { ReleaseDC(nullptr, dc); }

@@ -71,9 +71,12 @@ bool WinSeatToggle::ShowsFocusMark() const {
 HBITMAP WinSeatToggle::StatePicture() const {
   const SeatPictures& pictures = pictures_->Seat(*Place().seat);
   switch (state_) {
-    case BST_CHECKED: return pictures.checked;
-    case BST_INDETERMINATE: return pictures.grayed;
-    default: return pictures.unchecked;
+    case BST_CHECKED:
+      return pictures.checked;
+    case BST_INDETERMINATE:
+      return pictures.grayed;
+    default:
+      return pictures.unchecked;
   }
 }
 

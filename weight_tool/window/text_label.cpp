@@ -14,7 +14,8 @@ WinTextLabel::WinTextLabel(const layout::Place& place, const ControlParent& pare
     : WinLabel(place), font_(parent.scale.Font(place.font)), colour_(TextColour(place.colour)) {
   const RECT at = PlaceAtDpi(place, parent.scale.Dpi());
   const SIZE size = TextSize(font_, place.text, 0);
-  Subclass(CreateChild(parent, L"STATIC", SS_LEFT | SS_NOPREFIX, {at.left, at.top, at.left + size.cx, at.top + size.cy}));
+  Subclass(
+      CreateChild(parent, L"STATIC", SS_LEFT | SS_NOPREFIX, {at.left, at.top, at.left + size.cx, at.top + size.cy}));
 }
 
 void WinTextLabel::File(ControlRoles& roles) {

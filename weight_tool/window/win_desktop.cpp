@@ -25,13 +25,9 @@ std::string ProgramDirectory() {
 std::string WinDesktop::WorkingDirectory() { return window::WorkingDirectory(); }
 std::string WinDesktop::ProgramDirectory() { return window::ProgramDirectory(); }
 
-void WinDesktop::ShowFinishMessage(const std::string& text) {
-  MessageBoxUtf8(window_, text, title_, MB_OK);
-}
+void WinDesktop::ShowFinishMessage(const std::string& text) { MessageBoxUtf8(window_, text, title_, MB_OK); }
 
-void WinDesktop::ShowErrorBox(const std::string& text) {
-  MessageBoxUtf8(window_, text, title_, MB_OK | MB_ICONERROR);
-}
+void WinDesktop::ShowErrorBox(const std::string& text) { MessageBoxUtf8(window_, text, title_, MB_OK | MB_ICONERROR); }
 
 // No is the default: Enter alone must not save what the user is warned of.
 bool WinDesktop::AskYesNo(const std::string& text) {

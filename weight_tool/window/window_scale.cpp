@@ -73,9 +73,12 @@ WindowScale::WindowScale(HINSTANCE instance, int dpi)
 
 HFONT WindowScale::Font(layout::Font font) const {
   switch (font) {
-    case layout::Font::kForm: return font_.Get();
-    case layout::Font::kFormBold: return boldFont_.Get();
-    case layout::Font::kNone: break;
+    case layout::Font::kForm:
+      return font_.Get();
+    case layout::Font::kFormBold:
+      return boldFont_.Get();
+    case layout::Font::kNone:
+      break;
   }
   return nullptr;
 }

@@ -2,8 +2,8 @@
 
 namespace paxtrim {
 
-HWND CreateWindowUtf8(DWORD exStyle, const wchar_t* className, const char* text, DWORD style, RECT place,
-                      HWND parent, int id, HINSTANCE instance, void* param) {
+HWND CreateWindowUtf8(DWORD exStyle, const wchar_t* className, const char* text, DWORD style, RECT place, HWND parent,
+                      int id, HINSTANCE instance, void* param) {
   const std::wstring wide = text ? WideFromUtf8(text) : std::wstring();
   return CreateWindowExW(exStyle, className, text ? wide.c_str() : nullptr, style, place.left, place.top,
                          place.right - place.left, place.bottom - place.top, parent,

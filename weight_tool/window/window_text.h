@@ -9,8 +9,8 @@
 
 namespace paxtrim {
 
-HWND CreateWindowUtf8(DWORD exStyle, const wchar_t* className, const char* text, DWORD style, RECT place,
-                      HWND parent, int id, HINSTANCE instance, void* param);
+HWND CreateWindowUtf8(DWORD exStyle, const wchar_t* className, const char* text, DWORD style, RECT place, HWND parent,
+                      int id, HINSTANCE instance, void* param);
 void SetWindowTextUtf8(HWND hwnd, const std::string& text);
 std::string WindowTextUtf8(HWND hwnd);
 void TextOutUtf8(HDC dc, int x, int y, const std::string& text);

@@ -25,7 +25,8 @@ imaging::IndexedImage DrawFace(std::vector<bool>* transparent) {
   const imaging::RgbImage face = imaging::ToRgb(canvas);
   transparent->assign(face.pixels.size(), false);
   for (int y = 0; y < kFaceSize; ++y)
-    for (int x = 0; x < kFaceSize; ++x) (*transparent)[static_cast<std::size_t>(y) * kFaceSize + x] = OutsideBezel(x, y);
+    for (int x = 0; x < kFaceSize; ++x)
+      (*transparent)[static_cast<std::size_t>(y) * kFaceSize + x] = OutsideBezel(x, y);
   return imaging::MapToPalette(face, *transparent, FittedPalette(face, *transparent));
 }
 

@@ -24,12 +24,12 @@ void Ramp(std::vector<Rgb>& out, Rgb a, Rgb b, int steps) {
 // Entry 0 is pure black; the rest are the tones the artwork blends between.
 std::vector<imaging::Rgb> MakePalette() {
   std::vector<Rgb> tones;
-  Ramp(tones, {0, 1, 3}, kFaceColour, 4);           // the face's shaded rim
-  Ramp(tones, kFaceColour, kCream, 56);             // figures on the face
-  Ramp(tones, kFaceColour, {70, 82, 94}, 40);       // the plate and its edge
-  Ramp(tones, {24, 32, 40}, {60, 72, 84}, 30);      // the plate's texture
-  Ramp(tones, {8, 8, 9}, {236, 236, 240}, 72);      // bezel and screws
-  Ramp(tones, kFaceColour, {110, 110, 116}, 24);    // the bezel's inner lip
+  Ramp(tones, {0, 1, 3}, kFaceColour, 4);         // the face's shaded rim
+  Ramp(tones, kFaceColour, kCream, 56);           // figures on the face
+  Ramp(tones, kFaceColour, {70, 82, 94}, 40);     // the plate and its edge
+  Ramp(tones, {24, 32, 40}, {60, 72, 84}, 30);    // the plate's texture
+  Ramp(tones, {8, 8, 9}, {236, 236, 240}, 72);    // bezel and screws
+  Ramp(tones, kFaceColour, {110, 110, 116}, 24);  // the bezel's inner lip
   Ramp(tones, kCream, kWhite, 8);
   std::vector<imaging::Rgb> p(imaging::kModuleColours);
   int n = 1;

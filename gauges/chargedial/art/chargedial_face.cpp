@@ -158,8 +158,11 @@ void Scale(cairo_t* cr) {
   const struct {
     const char* text;
     double degrees;
-  } figures[] = {{"25", -kEndMark}, {"10", zero_angle - kTenMark}, {"0", zero_angle},
-                 {"10", zero_angle + kTenMark}, {"25", kEndMark}};
+  } figures[] = {{"25", -kEndMark},
+                 {"10", zero_angle - kTenMark},
+                 {"0", zero_angle},
+                 {"10", zero_angle + kTenMark},
+                 {"25", kEndMark}};
   for (const auto& f : figures) {
     double x, y;
     Polar(f.degrees, r, &x, &y);
@@ -182,8 +185,8 @@ void DrawFace(cairo_t* cr) {
   Colour(cr, kFaceColour);
   cairo_fill(cr);
   // The bezel's shadow on the face's upper rim.
-  cairo_pattern_t* shade = cairo_pattern_create_radial(kCentreX, kCentreY + 6, kRingInner - 12, kCentreX, kCentreY,
-                                                       kRingInner);
+  cairo_pattern_t* shade =
+      cairo_pattern_create_radial(kCentreX, kCentreY + 6, kRingInner - 12, kCentreX, kCentreY, kRingInner);
   cairo_pattern_add_color_stop_rgba(shade, 0, 0, 0, 0, 0);
   cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, 0.7);
   cairo_arc(cr, kCentreX, kCentreY, kRingInner, 0, 2 * kPi);

@@ -47,8 +47,14 @@ CalibrationPoint table[] = {{108, 85, 100, 0}, {135, 110, 75, 0}, {147, 145, 50,
                             {144, 181, 25, 0}, {134, 201, 12, 0}, {111, 225, 0, 0}};
 
 DefaultAlignedNeedle needle = {
-    .header = {.kind = kNeedle, .bitmap_id = 104, .x = 70, .y = 150, .pivot_x = 5, .pivot_y = 5,
-               .gauge = &header, .draw_flags = kDrawTransparentBlack | kDrawNeedle},
+    .header = {.kind = kNeedle,
+               .bitmap_id = 104,
+               .x = 70,
+               .y = 150,
+               .pivot_x = 5,
+               .pivot_y = 5,
+               .gauge = &header,
+               .draw_flags = kDrawTransparentBlack | kDrawNeedle},
     .source = {.token = 297},
     .value_callback = Level,
     .needle_pair = {69, 8},

@@ -55,23 +55,25 @@ int main(int argc, char** argv) {
   const std::vector<imaging::Rgb> palette = FuelPalette();
   std::vector<bool> face_ground, needle_ground;
   // Pixels less than half covered become pure black, the transparent colour.
-  const IndexedImage face =
-      imaging::DrawModuleBitmap(tankdial::kFaceSize, tankdial::kFaceSize, tankdial_art::DrawFace, palette, true, &face_ground);
+  const IndexedImage face = imaging::DrawModuleBitmap(tankdial::kFaceSize, tankdial::kFaceSize, tankdial_art::DrawFace,
+                                                      palette, true, &face_ground);
   const IndexedImage needle = imaging::DrawModuleBitmap(tankdial::kNeedleSize.width, tankdial::kNeedleSize.height,
-                                              tankdial_art::DrawNeedle, palette, true, &needle_ground);
+                                                        tankdial_art::DrawNeedle, palette, true, &needle_ground);
   const IndexedImage main_label = Label(face, tankdial::kMainLabel);
   const IndexedImage aux_label = Label(face, tankdial::kAuxLabel);
 
+  // clang-format off
   const Output outputs[] = {
       {"main_label.bmp", &main_label, nullptr},
       {"face.bmp", &face, &face_ground},
       {"aux_label.bmp", &aux_label, nullptr},
       {"needle.bmp", &needle, &needle_ground},
   };
+  // clang-format on
   int status = 0;
   for (const Output& out : outputs) {
     if (!imaging::WriteModuleBitmap("tankdial_art", argv[1], out.file, *out.image,
-                                {out.image->width, out.image->height, out.transparent != nullptr, out.transparent}))
+                                    {out.image->width, out.image->height, out.transparent != nullptr, out.transparent}))
       status = 1;
   }
   imaging::ReleaseFonts();

@@ -23,8 +23,8 @@ void FuselageEdge(cairo_t* cr, double side, bool forward) {
   }
 }
 
-void MirroredTrapezoid(cairo_t* cr, double root_le, double root_te, double tip_le, double tip_te,
-                       double tip_offset, double tip_round) {
+void MirroredTrapezoid(cairo_t* cr, double root_le, double root_te, double tip_le, double tip_te, double tip_offset,
+                       double tip_round) {
   for (double side : {-1.0, 1.0}) {
     const double root = kAxisY + side * (kHalfWidth - 6);
     const double tip = kAxisY + side * tip_offset;

@@ -5,12 +5,12 @@
 
 namespace paxtrim::art::airframe {
 
-inline constexpr double kAxisY = 99.5;          // fuselage centre line
-inline constexpr double kHalfWidth = 37;        // fuselage, outside
-inline constexpr double kCabinHalfWidth = 33;   // cabin floor, inside the walls
+inline constexpr double kAxisY = 99.5;         // fuselage centre line
+inline constexpr double kHalfWidth = 37;       // fuselage, outside
+inline constexpr double kCabinHalfWidth = 33;  // cabin floor, inside the walls
 inline constexpr double kCabinFront = 66;
 inline constexpr double kCabinRear = 384;
-inline constexpr double kNacelleOffset = 70;    // engine axes from the centre line
+inline constexpr double kNacelleOffset = 70;  // engine axes from the centre line
 
 void FuselagePath(cairo_t* cr);
 // Tips `reach` from the centre line; the cabin picture cuts them off at its edges.

@@ -54,13 +54,16 @@ void DrawEmblem(cairo_t* cr) {
   AddStop(p, 1, 120, 124, 132);
   cairo_set_source(cr, p);
   cairo_set_line_width(cr, 1 / scale);
-  airframe::ForEachPart(cr, [](cairo_t* c) {
-    cairo_fill_preserve(c);
-    cairo_save(c);
-    SetRgb(c, 96, 100, 108);
-    cairo_stroke(c);
-    cairo_restore(c);
-  }, reach);
+  airframe::ForEachPart(
+      cr,
+      [](cairo_t* c) {
+        cairo_fill_preserve(c);
+        cairo_save(c);
+        SetRgb(c, 96, 100, 108);
+        cairo_stroke(c);
+        cairo_restore(c);
+      },
+      reach);
   cairo_pattern_destroy(p);
   SetRgb(cr, 196, 28, 32);
   airframe::FinPath(cr);
@@ -71,8 +74,7 @@ void DrawEmblem(cairo_t* cr) {
 void DrawBand(cairo_t* cr) {
   const double h = kH - kBandTop;
   cairo_rectangle(cr, 0, kBandTop, kW, h);
-  FillLinear(cr, 0, kBandTop, 0, kH,
-             {{0, 232, 64, 60}, {0.12, 206, 30, 34}, {0.6, 178, 18, 24}, {1, 122, 8, 14}});
+  FillLinear(cr, 0, kBandTop, 0, kH, {{0, 232, 64, 60}, {0.12, 206, 30, 34}, {0.6, 178, 18, 24}, {1, 122, 8, 14}});
   cairo_new_path(cr);
   cairo_rectangle(cr, 0, kBandTop, kW, 1);
   SetRgb(cr, 120, 10, 14);

@@ -53,8 +53,7 @@ void Hatch(cairo_t* cr, double x, double y, double w, double h) {
 
 void DrawWings(cairo_t* cr) {
   WingPath(cr);
-  FillLinear(cr, 118, 0, 214, 0,
-             {{0, 112, 118, 130}, {0.12, 84, 90, 101}, {0.7, 62, 67, 76}, {1, 44, 47, 54}});
+  FillLinear(cr, 118, 0, 214, 0, {{0, 112, 118, 130}, {0.12, 84, 90, 101}, {0.7, 62, 67, 76}, {1, 44, 47, 54}});
   Outline(cr, 18, 1);
   for (double side : {-1.0, 1.0}) {
     const double root = kAxisY + side * kHalfWidth;
@@ -125,7 +124,8 @@ void DrawFuselage(cairo_t* cr) {
   const double reach = kCabinHalfWidth + 2.5;
   cairo_move_to(cr, kCabinFront + 18, kAxisY - reach);
   cairo_curve_to(cr, kCabinFront - 2, kAxisY - reach + 1, kCabinFront - 8, kAxisY - 16, kCabinFront - 8, kAxisY);
-  cairo_curve_to(cr, kCabinFront - 8, kAxisY + 16, kCabinFront - 2, kAxisY + reach - 1, kCabinFront + 18, kAxisY + reach);
+  cairo_curve_to(cr, kCabinFront - 8, kAxisY + 16, kCabinFront - 2, kAxisY + reach - 1, kCabinFront + 18,
+                 kAxisY + reach);
   cairo_line_to(cr, kCabinFront + 18, kAxisY - reach);
   cairo_close_path(cr);
   FillLinear(cr, 0, kAxisY - reach, 0, kAxisY + reach,
@@ -270,10 +270,12 @@ void DrawCabinInterior(cairo_t* cr) {
     double x, y, w, h;
     int r, g, b;
   };
+  // clang-format off
   const Bag bags[] = {
       {336, top + 2.5, 22, 11, 64, 44, 32},  {360, top + 2.5, 16, 13, 46, 56, 74},
       {341, bottom - 13.5, 26, 11, 52, 58, 50}, {370, bottom - 16, 11, 14, 72, 40, 40},
   };
+  // clang-format on
   for (const Bag& bag : bags) {
     Hatch(cr, bag.x, bag.y, bag.w, bag.h);
     RoundedRectangle(cr, bag.x + 0.5, bag.y + 0.5, bag.w - 1, bag.h - 1, 2.5);

@@ -25,8 +25,8 @@ RgbImage Load(const std::string& name) {
   RgbImage image(picture->width, picture->height);
   for (std::size_t i = 0; i < image.pixels.size(); ++i) {
     const std::uint32_t p = picture->pixels[i];
-    image.pixels[i] = Rgb{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
-                          static_cast<std::uint8_t>(p)};
+    image.pixels[i] =
+        Rgb{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p)};
   }
   return image;
 }
@@ -53,6 +53,7 @@ PngHeader HeaderOf(const std::string& name) {
 
 // Colour type 2 is RGB, 3 a colour table.
 TEST(Pictures, HaveTheirSizesAndDepths) {
+  // clang-format off
   const struct {
     const char* name;
     PngHeader header;
@@ -65,6 +66,7 @@ TEST(Pictures, HaveTheirSizesAndDepths) {
       {"seat_top_unchecked.png", {30, 23, 8, 2}},    {"seat_top_checked.png", {30, 23, 8, 2}},
       {"seat_grayed.png", {19, 14, 4, 3}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const PngHeader header = HeaderOf(c.name);
@@ -185,8 +187,8 @@ TEST(Pictures, TakenSeatShowsAPersonInItsDress) {
     // Areas grow with the square of the scale.
     const int area = dpi * dpi;
     const int area96 = layout::kLayoutDpi * layout::kLayoutDpi;
-    for (const Case& c : {Case{"seat_p1", true}, Case{"seat_p2", true}, Case{"seat_bottom", false},
-                          Case{"seat_top", false}}) {
+    for (const Case& c :
+         {Case{"seat_p1", true}, Case{"seat_p2", true}, Case{"seat_bottom", false}, Case{"seat_top", false}}) {
       SCOPED_TRACE(std::string(c.stem) + " at " + std::to_string(dpi));
       const RgbImage empty = LoadAt(std::string(c.stem) + "_unchecked", dpi);
       const RgbImage taken = LoadAt(std::string(c.stem) + "_checked", dpi);

@@ -72,7 +72,7 @@ void DrawEmptySeat(cairo_t* cr, const Style& s) {
     RoundedRectangle(cr, 9, 15.3, 11, 2.2, 1);
     cairo_fill(cr);
   }
-  Cushion(cr, 20, 2.5, 7, 18, 3, Scale(s.fabric, 0.92));  // backrest
+  Cushion(cr, 20, 2.5, 7, 18, 3, Scale(s.fabric, 0.92));                        // backrest
   Cushion(cr, 23.5, 6.5, 3.6, 10, 1.6, Scale(s.fabric, cockpit ? 0.75 : 1.1));  // headrest
 }
 

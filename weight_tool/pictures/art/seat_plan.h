@@ -22,11 +22,13 @@ constexpr SeatPlan PlanOf(SeatKind kind) {
   return plan;
 }
 
+// clang-format off
 inline constexpr SeatPlan kSeatPlans[] = {
     PlanOf(SeatKind::kPilot),
     PlanOf(SeatKind::kCopilot),
     PlanOf(SeatKind::kBottomPassenger),
     PlanOf(SeatKind::kTopPassenger),
 };
+// clang-format on
 
 }  // namespace paxtrim::art

@@ -57,7 +57,8 @@ TEST(Save, AnOverweightLoadIsAskedAboutAndNoSavesNothing) {
   ClickCentre(FindWindowExA(box, nullptr, "Button", "&Yes"));
   ASSERT_TRUE(WaitFor([&] { return session.MessageBox() && session.MessageBox() != box; }));
   ConfirmFinish(session);
-  EXPECT_THAT(ReadFile(ConfigIn(folder)), HasSubstr("station_load.15=\"400,  -2.37,  4.26, -1.47, Baggage area r wing\""));
+  EXPECT_THAT(ReadFile(ConfigIn(folder)),
+              HasSubstr("station_load.15=\"400,  -2.37,  4.26, -1.47, Baggage area r wing\""));
 }
 
 // A save file as a save of the tool writes it: every station and every weight. The pilot at 170
@@ -65,9 +66,14 @@ TEST(Save, AnOverweightLoadIsAskedAboutAndNoSavesNothing) {
 std::string WholeSaveFile() {
   std::string text = "[fltsim.0]\r\ntitle=Halvard H-4\r\n\r\n[weight_and_balance]\r\n";
   for (int i = 0; i < 16; ++i)
-    text += "station_load." + std::to_string(i) + "=\"" + (i == 0 ? "170" : i == 12 ? "20" : "0") + ", 0, 0, 0, S\"\r\n";
+    text += "station_load." + std::to_string(i) + "=\"" +
+            (i == 0    ? "170"
+             : i == 12 ? "20"
+                       : "0") +
+            ", 0, 0, 0, S\"\r\n";
   std::string keys;
-  for (int n = 1; n <= 16; ++n) keys += "pweight" + std::to_string(n) + "=" + (n == 1 ? "170" : n == 13 ? "20" : "0") + "\r\n";
+  for (int n = 1; n <= 16; ++n)
+    keys += "pweight" + std::to_string(n) + "=" + (n == 1 ? "170" : n == 13 ? "20" : "0") + "\r\n";
   return text + "\r\n" + ToolSection(keys);
 }
 
@@ -104,7 +110,8 @@ TEST(Save, AHeldSaveFileIsNamedAndTakenOnceLetGo) {
   const std::string path = ConfigIn(folder);
   const std::string complete = WholeSaveFile();
   WriteFile(path + ".paxtrim-save", complete);
-  HANDLE reader = CreateFileA((path + ".paxtrim-save").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  HANDLE reader =
+      CreateFileA((path + ".paxtrim-save").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(reader, INVALID_HANDLE_VALUE);
   Session session(folder);
   const std::string named = "Unable to move " + path + ".paxtrim-save to " + path + ".";
@@ -157,6 +164,7 @@ TEST(Save, ASaveFileThatIsNoWholeSaveIsNamedAndNeverTaken) {
 // Links and second names at the tool's own names, planted before the save: whatever they lead to
 // keeps its bytes and its mode, and the links stay as they are.
 TEST(Save, FollowsNoLinkAtItsOwnNames) {
+  // clang-format off
   const struct {
     const char* name;
     const char* at;    // the tool's name beside Aircraft.cfg
@@ -172,6 +180,7 @@ TEST(Save, FollowsNoLinkAtItsOwnNames) {
       {"save_link_no_file", ".paxtrim-save", true, false, "444"},
       {"save_link_no_file_writable", ".paxtrim-save", true, false, "644"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string folder = EmptyHostFolder(std::string("planted_") + c.name);
@@ -179,8 +188,8 @@ TEST(Save, FollowsNoLinkAtItsOwnNames) {
     const std::string victim = elsewhere + "\\victim.cfg";
     // Someone else's file; a whole save, so that nothing would refuse it for its bytes.
     WriteFile(victim, WholeSaveFile());
-    ASSERT_TRUE(HostShell("chmod " + std::string(c.mode) + " '" + Host(victim) + "'; ln " + (c.symbolic ? "-s " : "") + "'" + Host(victim) +
-                          "' '" + Host(ConfigIn(folder)) + c.at + "'"));
+    ASSERT_TRUE(HostShell("chmod " + std::string(c.mode) + " '" + Host(victim) + "'; ln " + (c.symbolic ? "-s " : "") +
+                          "'" + Host(victim) + "' '" + Host(ConfigIn(folder)) + c.at + "'"));
     if (c.fileThere) WriteFile(ConfigIn(folder), ToolSection("pweight1=170\r\n"));
     const std::string before = HostStat(victim);
     {
@@ -501,8 +510,8 @@ TEST(Kills, NoOtherProgramMayWriteTheSaveFileWhileTheSaveWritesIt) {
   HANDLE other = INVALID_HANDLE_VALUE;
   DWORD error = 0;
   for (const DWORD start = GetTickCount(); GetTickCount() - start < 10000 && session.Running();) {
-    other = CreateFileW(WideFromUtf8(saveFile).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE |
-                        FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
+    other = CreateFileW(WideFromUtf8(saveFile).c_str(), GENERIC_WRITE,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
     error = GetLastError();
     if (other != INVALID_HANDLE_VALUE || error != ERROR_FILE_NOT_FOUND) break;
   }

@@ -61,7 +61,9 @@ std::ostream& operator<<(std::ostream& out, const PngHeader& h) {
 PngHeader PngHeaderOf(const std::string& file) {
   if (file.size() < 33 || file.compare(0, 16, std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16)) != 0) return {};
   const auto byte = [&file](std::size_t i) { return static_cast<unsigned char>(file[i]); };
-  const auto big = [&byte](std::size_t at) { return byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3); };
+  const auto big = [&byte](std::size_t at) {
+    return byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3);
+  };
   return {big(16), big(20), byte(24), byte(25)};
 }
 
@@ -87,6 +89,7 @@ TEST(Program, CarriesItsManifestVersionIconAndPictures) {
   EXPECT_TRUE(icon);
   DestroyIcon(icon);
   // At 100 %, a PNG file each: 8-bit RGB (colour type 2), the grayed seat 4-bit with a colour table (3).
+  // clang-format off
   const struct {
     int id;
     PngHeader header;
@@ -97,8 +100,10 @@ TEST(Program, CarriesItsManifestVersionIconAndPictures) {
       {IDB_SEAT_TOP_CHECKED, {layout::kSeatSize.width, layout::kSeatSize.height, 8, 2}},
       {IDB_SEAT_GRAYED, {layout::kGrayedSeatSize.width, layout::kGrayedSeatSize.height, 4, 3}},
   };
+  // clang-format on
   for (const auto& picture : pictures) {
-    EXPECT_EQ(PngHeaderOf(Resource(program, MAKEINTRESOURCEA(10), picture.id)), picture.header) << picture.id;  // RT_RCDATA
+    EXPECT_EQ(PngHeaderOf(Resource(program, MAKEINTRESOURCEA(10), picture.id)), picture.header)
+        << picture.id;  // RT_RCDATA
   }
   FreeLibrary(program);
 }
@@ -266,7 +271,8 @@ TEST(Window, ShowsTheStoredStateAndFollowsTheTabOrder) {
 
 TEST(Window, SeatClickedTwiceEmptiesItAndAltF4SavesNothing) {
   const std::string folder = FreshFolder("seat_clicks");
-  const std::string original = ToolSection("pweight2=180\r\n") + "[weight_and_balance]\r\nstation_load.1=\"180, x\"\r\n";
+  const std::string original =
+      ToolSection("pweight2=180\r\n") + "[weight_and_balance]\r\nstation_load.1=\"180, x\"\r\n";
   WriteFile(ConfigIn(folder), original);
   Session session(folder);
   ASSERT_EQ(session.Text(IDC_ANZPGES), "180 lbs = 81 kg");
@@ -277,9 +283,8 @@ TEST(Window, SeatClickedTwiceEmptiesItAndAltF4SavesNothing) {
   const int seated = PassengerPounds(session.Text(IDC_ANZPGES)) - 180;
   EXPECT_GE(seated, 150);
   EXPECT_LE(seated, 199);
-  EXPECT_EQ(session.Text(IDC_ANZTOTALW),
-            "TOTAL WEIGHT:  " + std::to_string(180 + seated) + " LBS = " + std::to_string((180 + seated) * 200 / 441) +
-                " KG");
+  EXPECT_EQ(session.Text(IDC_ANZTOTALW), "TOTAL WEIGHT:  " + std::to_string(180 + seated) +
+                                             " LBS = " + std::to_string((180 + seated) * 200 / 441) + " KG");
   EXPECT_EQ(session.Focus(), p3);
 
   ClickCentre(p3);
@@ -372,8 +377,8 @@ TEST(Window, SliderArrowsTrackKeysAndThumbDrag) {
     if (seen.empty() || seen.back() != label) seen.push_back(label);
     const std::string small = session.Text(SmallLabel(kLeftWing));
     const int pounds = std::atoi(small.c_str());
-    EXPECT_EQ(session.Text(IDC_ANZTOTALW), "TOTAL WEIGHT:  " + std::to_string(pounds) + " LBS = " +
-                                              std::to_string(pounds * 200 / 441) + " KG");
+    EXPECT_EQ(session.Text(IDC_ANZTOTALW),
+              "TOTAL WEIGHT:  " + std::to_string(pounds) + " LBS = " + std::to_string(pounds * 200 / 441) + " KG");
   }
   session.Screenshot("thumb_drag");
   MouseButton(false);
@@ -429,8 +434,8 @@ HWND OtherWindow() {
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
     wc.lpszClassName = "OtherProgram";
     RegisterClassA(&wc);
-    return CreateWindowExA(0, "OtherProgram", "Other program", WS_POPUP | WS_VISIBLE, 0, 0, 200, 150, nullptr,
-                           nullptr, wc.hInstance, nullptr);
+    return CreateWindowExA(0, "OtherProgram", "Other program", WS_POPUP | WS_VISIBLE, 0, 0, 200, 150, nullptr, nullptr,
+                           wc.hInstance, nullptr);
   }();
   return other;
 }
@@ -709,6 +714,7 @@ TEST(Start, ASecondStartOnTheSameFileBringsTheFirstWindowForward) {
   const std::string copy = folder + "\\paxtrim.exe";
   ASSERT_TRUE(CopyFileW(WideFromUtf8(ProgramPath()).c_str(), WideFromUtf8(copy).c_str(), FALSE));
   const std::string elsewhere = FreshFolder("started_twice_elsewhere");
+  // clang-format off
   const struct {
     const char* how;
     std::string program, directory;
@@ -719,6 +725,7 @@ TEST(Start, ASecondStartOnTheSameFileBringsTheFirstWindowForward) {
       {"through a link to the folder", ProgramPath(), linked},
       {"beside the program", copy, elsewhere},
   };
+  // clang-format on
   for (const auto& route : routes) {
     SCOPED_TRACE(route.how);
     ASSERT_TRUE(ClickUntil(other, 100, 75, [&] { return GetForegroundWindow() == other; }));
@@ -903,7 +910,8 @@ std::vector<std::string> PlantableDlls(const std::string& program) {
 class NativeFirst {
  public:
   explicit NativeFirst(const std::vector<std::string>& dlls) {
-    set_ = RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key_, nullptr) == ERROR_SUCCESS;
+    set_ = RegCreateKeyExA(HKEY_CURRENT_USER, kKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key_, nullptr) ==
+           ERROR_SUCCESS;
     for (const std::string& dll : dlls) {
       const char order[] = "native,builtin";
       set_ = set_ && RegSetValueExA(key_, dll.substr(0, dll.rfind(".dll")).c_str(), 0, REG_SZ,
@@ -983,11 +991,11 @@ TEST(Window, TheWheelOverASliderMovesItAsTheArrowsDo) {
   // The focus stays on the nose slider: the one under the pointer moves.
   TurnWheel(2);
   ASSERT_TRUE(WaitFor([&] { return session.SliderPosition(kRear) == 2 * step; }));
-  EXPECT_EQ(session.Text(BigLabel(kRear)), "Baggage Area Rear:  " + std::to_string(2 * step) + " lbs = " +
-                                               std::to_string(2 * step * 200 / 441) + " kg");
+  EXPECT_EQ(session.Text(BigLabel(kRear)), "Baggage Area Rear:  " + std::to_string(2 * step) +
+                                               " lbs = " + std::to_string(2 * step * 200 / 441) + " kg");
   EXPECT_EQ(session.Text(SmallLabel(kRear)), std::to_string(2 * step) + " lbs");
-  EXPECT_EQ(session.Text(IDC_ANZTOTALW), "TOTAL WEIGHT:  " + std::to_string(2 * step) + " LBS = " +
-                                             std::to_string(2 * step * 200 / 441) + " KG");
+  EXPECT_EQ(session.Text(IDC_ANZTOTALW),
+            "TOTAL WEIGHT:  " + std::to_string(2 * step) + " LBS = " + std::to_string(2 * step * 200 / 441) + " KG");
   EXPECT_EQ(session.SliderPosition(kNose), 0);
   TurnWheel(-5);
   ASSERT_TRUE(WaitFor([&] { return session.SliderPosition(kRear) == 0; }));
@@ -1037,7 +1045,6 @@ TEST(ReadOnly, FailedSaveShowsTheErrorAndKeepsTheWindowThenSavesOnceWritable) {
   EXPECT_THAT(ReadFile(path), HasSubstr("pweight13=1"));
   EXPECT_THAT(ReadFile(path), HasSubstr("pweight1=170"));
 }
-
 
 // Blanks inside quotes stay in the value, and a number followed by blanks is no number.
 TEST(Window, AQuotedWeightWithBlanksAfterItReadsAsZero) {
@@ -1119,7 +1126,8 @@ void ExpectLaidOutAt(const Session& session, int dpi) {
   const RECT cabin = {at(cabinAt.x), at(cabinAt.y), at(cabinAt.x) + at(layout::kCabinSize.width),
                       at(cabinAt.y) + at(layout::kCabinSize.height)};
   for (int id : {IDC_ANZPGES, SmallLabel(0), SmallLabel(1), SmallLabel(2), SmallLabel(3)}) {
-    EXPECT_TRUE(Inside(RectInClient(session.Control(id)), cabin)) << id << " " << Describe(RectInClient(session.Control(id)));
+    EXPECT_TRUE(Inside(RectInClient(session.Control(id)), cabin))
+        << id << " " << Describe(RectInClient(session.Control(id)));
   }
   for (int b = 0; b < 4; ++b) {
     const RECT label = RectInClient(session.Control(BigLabel(b)));
@@ -1187,8 +1195,8 @@ TEST(Scaled, NoTextOnTheCabinIsHiddenUnderASeat) {
         if (session.Checked(s)) continue;
         RECT seat;
         GetClientRect(session.Control(Seat(s)), &seat);
-        ASSERT_TRUE(ClickUntil(session.Control(Seat(s)), seat.right / 2, seat.bottom / 2,
-                               [&] { return session.Checked(s); }))
+        ASSERT_TRUE(
+            ClickUntil(session.Control(Seat(s)), seat.right / 2, seat.bottom / 2, [&] { return session.Checked(s); }))
             << "seat " << s;
       }
     }

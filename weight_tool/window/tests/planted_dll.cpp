@@ -18,7 +18,8 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE self, DWORD reason, LPVOID) {
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file != INVALID_HANDLE_VALUE) {
     char line[MAX_PATH * 3 + 2];
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, path, static_cast<int>(length), line, MAX_PATH * 3, nullptr, nullptr);
+    const int bytes =
+        WideCharToMultiByte(CP_UTF8, 0, path, static_cast<int>(length), line, MAX_PATH * 3, nullptr, nullptr);
     line[bytes] = '\n';
     DWORD written = 0;
     WriteFile(file, line, static_cast<DWORD>(bytes) + 1, &written, nullptr);

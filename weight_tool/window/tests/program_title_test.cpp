@@ -6,6 +6,7 @@ namespace paxtrim {
 namespace {
 
 TEST(ProgramTitle, FileNameUpToFirstDotWithLaterLettersLowered) {
+  // clang-format off
   const struct {
     const char* path;
     const char* title;
@@ -17,6 +18,7 @@ TEST(ProgramTitle, FileNameUpToFirstDotWithLaterLettersLowered) {
       {"PAXTRIM.EXE", "Paxtrim"},
       {"C:\\.hidden", ""},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(ProgramTitle(c.path), c.title) << c.path;
   }

@@ -98,8 +98,7 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs) {
 std::string WindowText(HWND hwnd) {
   char text[1024] = "";
   DWORD_PTR length = 0;
-  if (!SendMessageTimeoutA(hwnd, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000,
-                           &length)) {
+  if (!SendMessageTimeoutA(hwnd, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000, &length)) {
     length = static_cast<DWORD_PTR>(GetWindowTextA(hwnd, text, sizeof text));
   }
   return std::string(text, length);
@@ -125,8 +124,8 @@ Session::Session(const std::string& directory, int showCommand, const std::strin
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = static_cast<WORD>(showCommand);
-  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      WideFromUtf8(directory).c_str(), &startup, &process_)) {
+  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, WideFromUtf8(directory).c_str(),
+                      &startup, &process_)) {
     throw std::runtime_error("cannot start " + command);
   }
   WaitForInputIdle(process_.hProcess, 10000);
@@ -315,8 +314,8 @@ std::vector<std::string> ImportedDlls(const std::string& program) {
   read(0, dos);
   IMAGE_NT_HEADERS32 nt;
   read(static_cast<std::size_t>(dos.e_lfanew), nt);
-  const std::size_t sections =
-      static_cast<std::size_t>(dos.e_lfanew) + offsetof(IMAGE_NT_HEADERS32, OptionalHeader) + nt.FileHeader.SizeOfOptionalHeader;
+  const std::size_t sections = static_cast<std::size_t>(dos.e_lfanew) + offsetof(IMAGE_NT_HEADERS32, OptionalHeader) +
+                               nt.FileHeader.SizeOfOptionalHeader;
   const auto fileOffset = [&](DWORD rva) -> std::size_t {
     for (WORD i = 0; i < nt.FileHeader.NumberOfSections; ++i) {
       IMAGE_SECTION_HEADER section;
@@ -344,8 +343,8 @@ int RunToEnd(const std::string& program, const std::string& directory, int timeo
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process = {};
-  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      WideFromUtf8(directory).c_str(), &startup, &process)) {
+  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, WideFromUtf8(directory).c_str(),
+                      &startup, &process)) {
     throw std::runtime_error("cannot start " + program);
   }
   DWORD code = static_cast<DWORD>(-1);

@@ -61,7 +61,8 @@ std::vector<std::string> Entries(const std::string& folder) {
   HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &entry);
   if (search == INVALID_HANDLE_VALUE) return names;
   do {
-    if (std::strcmp(entry.cFileName, ".") != 0 && std::strcmp(entry.cFileName, "..") != 0) names.push_back(entry.cFileName);
+    if (std::strcmp(entry.cFileName, ".") != 0 && std::strcmp(entry.cFileName, "..") != 0)
+      names.push_back(entry.cFileName);
   } while (FindNextFileA(search, &entry));
   FindClose(search);
   std::sort(names.begin(), names.end());
