@@ -408,9 +408,10 @@ void StartSave(const Session& session) {
 // The program killed at points across its save, with the file alone and with a second name of it
 // in another folder: Aircraft.cfg and the second name each hold the old bytes or the new, whole;
 // after the next start the file has the mode and owner it had, where it had no other name.
-TEST(Kills, EveryNameHoldsAWholeFileWhereverTheSaveDies) {
+void KillAcrossTheSave(bool secondName) {
   const std::string original = BigAircraft();
-  const std::string solo = EmptyHostFolder("kill_solo");
+  const std::string variant = secondName ? "_second_name" : "_alone";
+  const std::string solo = EmptyHostFolder("kill_solo" + variant);
   WriteFile(ConfigIn(solo), original);
   DWORD took = 0;
   {
@@ -426,59 +427,62 @@ TEST(Kills, EveryNameHoldsAWholeFileWhereverTheSaveDies) {
   ASSERT_NE(saved, original);
   std::printf("a save of %zu bytes took %lu ms\n", original.size(), took);
 
-  for (const bool secondName : {false, true}) {
-    int outcomes[3] = {};  // old, new, the old file under its second name
-    const int trials = secondName ? 6 : 10;
-    // The last trials kill it the moment one of its own names appears: its save file, the second
-    // name of the old file.
-    const char* const watched[] = {".paxtrim-save", ".paxtrim-keep"};
-    for (int trial = 0; trial < trials + 2; ++trial) {
-      SCOPED_TRACE(testing::Message() << (secondName ? "second name" : "one name") << ", trial " << trial);
-      const std::string folder = EmptyHostFolder("kill_folder");
-      const std::string staging = EmptyHostFolder("kill_staging");
-      WriteFile(ConfigIn(folder), original);
-      ASSERT_TRUE(HostShell("chmod 640 '" + Host(ConfigIn(folder)) + "'; chown 65534:65534 '" + Host(ConfigIn(folder)) +
-                            "' 2>/dev/null; true"));
-      if (secondName) {
-        ASSERT_TRUE(HostShell("ln '" + Host(ConfigIn(folder)) + "' '" + Host(ConfigIn(staging)) + "'"));
-      }
-      const std::string stat = HostStat(ConfigIn(folder));
-      {
-        Session session(folder);
-        StartSave(session);
-        if (trial < trials) {
-          Sleep(took * static_cast<DWORD>(trial) / static_cast<DWORD>(trials - 2));
-        } else {
-          const std::string name = ConfigIn(folder) + watched[trial - trials];
-          for (const DWORD start = GetTickCount(); !FileExists(name) && GetTickCount() - start < 10000;) {
-          }
-        }
-        session.Kill();
-      }
-      const std::string after = ReadFile(ConfigIn(folder));
-      EXPECT_TRUE(after == original || after == saved) << "Aircraft.cfg is no whole file: " << after.size() << " bytes";
-      if (secondName) {
-        const std::string other = ReadFile(ConfigIn(staging));
-        EXPECT_TRUE(other == original || other == saved) << "the second name is no whole file: " << other.size();
-      }
-      ++outcomes[FileExists(ConfigIn(folder) + ".paxtrim-keep") ? 2 : after == saved ? 1 : 0];
-      {
-        Session next(folder);
-        EXPECT_FALSE(next.MessageBox());
-        EXPECT_EQ(next.Text(IDC_ANZPGES), "170 lbs = 77 kg");
-        PostMessageA(next.Window(), WM_CLOSE, 0, 0);
-        EXPECT_TRUE(next.WaitForExit());
-      }
-      EXPECT_EQ(ReadFile(ConfigIn(folder)), after);
-      if (!secondName) {
-        EXPECT_EQ(HostStat(ConfigIn(folder)), stat);
-      }
-      EXPECT_FALSE(FileExists(ConfigIn(folder) + ".paxtrim-keep"));
+  int outcomes[3] = {};  // old, new, the old file under its second name
+  const int trials = secondName ? 6 : 10;
+  // The last trials kill it the moment one of its own names appears: its save file, the second
+  // name of the old file.
+  const char* const watched[] = {".paxtrim-save", ".paxtrim-keep"};
+  for (int trial = 0; trial < trials + 2; ++trial) {
+    SCOPED_TRACE(testing::Message() << (secondName ? "second name" : "one name") << ", trial " << trial);
+    const std::string folder = EmptyHostFolder("kill_folder" + variant);
+    const std::string staging = EmptyHostFolder("kill_staging" + variant);
+    WriteFile(ConfigIn(folder), original);
+    ASSERT_TRUE(HostShell("chmod 640 '" + Host(ConfigIn(folder)) + "'; chown 65534:65534 '" + Host(ConfigIn(folder)) +
+                          "' 2>/dev/null; true"));
+    if (secondName) {
+      ASSERT_TRUE(HostShell("ln '" + Host(ConfigIn(folder)) + "' '" + Host(ConfigIn(staging)) + "'"));
     }
-    std::printf("%s: %d kills left the old file, %d the new one, %d the old file under its second name\n",
-                secondName ? "with a second name" : "alone", outcomes[0], outcomes[1], outcomes[2]);
+    const std::string stat = HostStat(ConfigIn(folder));
+    {
+      Session session(folder);
+      StartSave(session);
+      if (trial < trials) {
+        Sleep(took * static_cast<DWORD>(trial) / static_cast<DWORD>(trials - 2));
+      } else {
+        const std::string name = ConfigIn(folder) + watched[trial - trials];
+        for (const DWORD start = GetTickCount(); !FileExists(name) && GetTickCount() - start < 10000;) {
+        }
+      }
+      session.Kill();
+    }
+    const std::string after = ReadFile(ConfigIn(folder));
+    EXPECT_TRUE(after == original || after == saved) << "Aircraft.cfg is no whole file: " << after.size() << " bytes";
+    if (secondName) {
+      const std::string other = ReadFile(ConfigIn(staging));
+      EXPECT_TRUE(other == original || other == saved) << "the second name is no whole file: " << other.size();
+    }
+    ++outcomes[FileExists(ConfigIn(folder) + ".paxtrim-keep") ? 2 : after == saved ? 1 : 0];
+    {
+      Session next(folder);
+      EXPECT_FALSE(next.MessageBox());
+      EXPECT_EQ(next.Text(IDC_ANZPGES), "170 lbs = 77 kg");
+      PostMessageA(next.Window(), WM_CLOSE, 0, 0);
+      EXPECT_TRUE(next.WaitForExit());
+    }
+    EXPECT_EQ(ReadFile(ConfigIn(folder)), after);
+    if (!secondName) {
+      EXPECT_EQ(HostStat(ConfigIn(folder)), stat);
+    }
+    EXPECT_FALSE(FileExists(ConfigIn(folder) + ".paxtrim-keep"));
   }
+  std::printf("%s: %d kills left the old file, %d the new one, %d the old file under its second name\n",
+              secondName ? "with a second name" : "alone", outcomes[0], outcomes[1], outcomes[2]);
 }
+
+TEST(Kills, EveryNameHoldsAWholeFileWhereverTheSaveDies) { KillAcrossTheSave(false); }
+
+// Run beside the case above, as a mode of its own.
+TEST(Kills, ASecondNameHoldsAWholeFileWhereverTheSaveDies) { KillAcrossTheSave(true); }
 
 // Another program's save while the window's save has the old file under its second name, taking
 // the new bytes: refused, for the first save holds the file until the old file has its name back.
