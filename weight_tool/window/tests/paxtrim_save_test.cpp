@@ -408,9 +408,10 @@ void StartSave(const Session& session) {
 // The program killed at points across its save, with the file alone and with a second name of it
 // in another folder: Aircraft.cfg and the second name each hold the old bytes or the new, whole;
 // after the next start the file has the mode and owner it had, where it had no other name.
-void KillAcrossTheSave(bool secondName) {
+// Every other trial, from `first`: the trials run in two halves side by side.
+void KillAcrossTheSave(bool secondName, int first = 0, int step = 1) {
   const std::string original = BigAircraft();
-  const std::string variant = secondName ? "_second_name" : "_alone";
+  const std::string variant = (secondName ? "_second_name" : "_alone") + std::to_string(first);
   const std::string solo = EmptyHostFolder("kill_solo" + variant);
   WriteFile(ConfigIn(solo), original);
   DWORD took = 0;
@@ -432,7 +433,7 @@ void KillAcrossTheSave(bool secondName) {
   // The last trials kill it the moment one of its own names appears: its save file, the second
   // name of the old file.
   const char* const watched[] = {".paxtrim-save", ".paxtrim-keep"};
-  for (int trial = 0; trial < trials + 2; ++trial) {
+  for (int trial = first; trial < trials + 2; trial += step) {
     SCOPED_TRACE(testing::Message() << (secondName ? "second name" : "one name") << ", trial " << trial);
     const std::string folder = EmptyHostFolder("kill_folder" + variant);
     const std::string staging = EmptyHostFolder("kill_staging" + variant);
@@ -479,9 +480,11 @@ void KillAcrossTheSave(bool secondName) {
               secondName ? "with a second name" : "alone", outcomes[0], outcomes[1], outcomes[2]);
 }
 
-TEST(Kills, EveryNameHoldsAWholeFileWhereverTheSaveDies) { KillAcrossTheSave(false); }
+TEST(Kills, EveryNameHoldsAWholeFileWhereverTheSaveDies) { KillAcrossTheSave(false, 0, 2); }
 
-// Run beside the case above, as a mode of its own.
+// The other half, in a run of its own.
+TEST(Kills, EveryNameHoldsAWholeFileWhereverTheSaveDiesLater) { KillAcrossTheSave(false, 1, 2); }
+
 TEST(Kills, ASecondNameHoldsAWholeFileWhereverTheSaveDies) { KillAcrossTheSave(true); }
 
 // Another program's save while the window's save has the old file under its second name, taking
