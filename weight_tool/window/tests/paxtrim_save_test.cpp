@@ -537,27 +537,37 @@ TEST(Kills, NoOtherProgramMayWriteTheSaveFileWhileTheSaveWritesIt) {
 // A scanner that opens the file the moment the save's own file appears, and holds it 30 ms without
 // letting it be renamed: the save waits it out, and the file keeps its mode.
 TEST(Kills, ASaveWaitsOutAScannerHoldingTheFileAtItsRename) {
-  const std::string folder = EmptyHostFolder("scanned");
-  WriteFile(ConfigIn(folder), ToolSection("pweight1=170\r\n"));
-  ASSERT_TRUE(HostShell("chmod 640 '" + Host(ConfigIn(folder)) + "'"));
-  const std::string stat = HostStat(ConfigIn(folder));
-  Session session(folder);
-  StartSave(session);
+  // A file of a megabyte, so that its save file stands long enough to be seen; a save too quick to
+  // be caught is tried again.
+  std::string original = ToolSection("pweight1=170\r\n");
+  while (original.size() < (1u << 20)) original += "[fltsim.x]\r\ntitle = Halvard H-4 livery\r\n\r\n";
   bool scanned = false;
-  for (const DWORD start = GetTickCount(); !scanned && GetTickCount() - start < 10000 && session.Running();) {
-    if (!FileExists(ConfigIn(folder) + ".paxtrim-save")) continue;
-    HANDLE scanner = CreateFileW(WideFromUtf8(ConfigIn(folder)).c_str(), GENERIC_READ,
-                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (scanner == INVALID_HANDLE_VALUE) continue;
-    Sleep(30);
-    CloseHandle(scanner);
-    scanned = true;
+  for (int attempt = 0; attempt < 10 && !scanned; ++attempt) {
+    SCOPED_TRACE(testing::Message() << "attempt " << attempt);
+    const std::string folder = EmptyHostFolder("scanned");
+    WriteFile(ConfigIn(folder), original);
+    ASSERT_TRUE(HostShell("chmod 640 '" + Host(ConfigIn(folder)) + "'"));
+    const std::string stat = HostStat(ConfigIn(folder));
+    Session session(folder);
+    StartSave(session);
+    const std::string saveFile = ConfigIn(folder) + ".paxtrim-save";
+    for (const DWORD start = GetTickCount(); GetTickCount() - start < 10000 && !session.MessageBox();) {
+      if (!FileExists(saveFile)) continue;
+      HANDLE scanner = CreateFileW(WideFromUtf8(ConfigIn(folder)).c_str(), GENERIC_READ,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+      if (scanner == INVALID_HANDLE_VALUE) continue;
+      // Still there once the file is held: the save has yet to rename it.
+      scanned = FileExists(saveFile);
+      Sleep(30);
+      CloseHandle(scanner);
+      break;
+    }
+    EXPECT_EQ(DismissMessageBox(session).text, texts::kFinishMessage);
+    EXPECT_THAT(ReadFile(ConfigIn(folder)), HasSubstr("pweight13=1"));
+    EXPECT_EQ(HostStat(ConfigIn(folder)), stat);
+    EXPECT_EQ(Entries(folder), kJustTheFile);
   }
-  EXPECT_TRUE(scanned);
-  EXPECT_EQ(DismissMessageBox(session).text, texts::kFinishMessage);
-  EXPECT_THAT(ReadFile(ConfigIn(folder)), HasSubstr("pweight13=1"));
-  EXPECT_EQ(HostStat(ConfigIn(folder)), stat);
-  EXPECT_EQ(Entries(folder), kJustTheFile);
+  EXPECT_TRUE(scanned) << "no save was caught before its rename";
 }
 
 // A disk of its own, as root may mount one, filled to leave ever more room for the save: every
