@@ -332,6 +332,23 @@ TEST(SaveAircraftFile, KeepsTheFilesAttributesAndSecurity) {
   }
 }
 
+// With a second name elsewhere the old file is left whole to it, and the new one is given the
+// old one's attributes.
+TEST(SaveAircraftFile, AFileWithASecondNameKeepsItsAttributes) {
+  TestFolder folder;
+  TestFolder elsewhere;
+  folder.Write(kOriginal);
+  fs::create_hard_link(folder.File(), elsewhere.File());
+  const std::wstring file = folder.File().wstring();
+  constexpr DWORD kMarks = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  ASSERT_TRUE(SetFileAttributesW(file.c_str(), kMarks | FILE_ATTRIBUTE_ARCHIVE));
+  ASSERT_EQ(GetFileAttributesW(file.c_str()) & kMarks, kMarks);
+  EXPECT_EQ(Save(ConfigPath(folder.Dir()), SomeWeights(), Tails()), Status::kDone);
+  EXPECT_EQ(GetFileAttributesW(file.c_str()) & kMarks, kMarks);
+  EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())), SomeWeights());
+  EXPECT_EQ(elsewhere.Read(), kOriginal);
+}
+
 TEST(SaveAircraftFile, FailsOnAFileAnotherProgramHoldsLocked) {
   TestFolder folder;
   folder.Write(kOriginal);

@@ -84,6 +84,14 @@ std::string EmptyHostFolder(const std::string& name) {
   return folder;
 }
 
+// An empty folder on `disk`, or among the others where there is none.
+std::string EmptyFolderOn(const std::string& disk, const std::string& name) {
+  if (disk.empty()) return EmptyHostFolder(name);
+  const std::string folder = disk + "\\" + name;
+  EXPECT_TRUE(HostShell("rm -rf '" + Host(folder) + "' && mkdir -p '" + Host(folder) + "'"));
+  return folder;
+}
+
 TEST(Save, AtStartAWholeSaveFileWhoseFileIsMissingTakesItsPlace) {
   const std::string folder = FreshFolder("save_file_only");
   const std::string complete = WholeSaveFile();
@@ -408,11 +416,12 @@ void StartSave(const Session& session) {
 // The program killed at points across its save, with the file alone and with a second name of it
 // in another folder: Aircraft.cfg and the second name each hold the old bytes or the new, whole;
 // after the next start the file has the mode and owner it had, where it had no other name.
-// Every other trial, from `first`: the trials run in two halves side by side.
-void KillAcrossTheSave(bool secondName, int first = 0, int step = 1) {
+// Every other trial, from `first`: the trials run in two halves side by side. On `disk` where one
+// is named.
+void KillAcrossTheSave(bool secondName, int first = 0, int step = 1, const std::string& disk = std::string()) {
   const std::string original = BigAircraft();
   const std::string variant = (secondName ? "_second_name" : "_alone") + std::to_string(first);
-  const std::string solo = EmptyHostFolder("kill_solo" + variant);
+  const std::string solo = EmptyFolderOn(disk, "kill_solo" + variant);
   WriteFile(ConfigIn(solo), original);
   DWORD took = 0;
   {
@@ -435,8 +444,8 @@ void KillAcrossTheSave(bool secondName, int first = 0, int step = 1) {
   const char* const watched[] = {".paxtrim-save", ".paxtrim-keep"};
   for (int trial = first; trial < trials + 2; trial += step) {
     SCOPED_TRACE(testing::Message() << (secondName ? "second name" : "one name") << ", trial " << trial);
-    const std::string folder = EmptyHostFolder("kill_folder" + variant);
-    const std::string staging = EmptyHostFolder("kill_staging" + variant);
+    const std::string folder = EmptyFolderOn(disk, "kill_folder" + variant);
+    const std::string staging = EmptyFolderOn(disk, "kill_staging" + variant);
     WriteFile(ConfigIn(folder), original);
     ASSERT_TRUE(HostShell("chmod 640 '" + Host(ConfigIn(folder)) + "'; chown 65534:65534 '" + Host(ConfigIn(folder)) +
                           "' 2>/dev/null; true"));
@@ -659,6 +668,54 @@ TEST(FullDisk, ASaveThatDoesNotFitSaysSoAndLeavesEverythingAsItWas) {
       EXPECT_EQ(Entries(folder), kJustTheFile);
     }
   }
+}
+
+// A disk on which no file has a second name, as FAT32, exFAT and network shares are: an exFAT
+// image through FUSE, as root may mount one.
+class NoHardLinksDisk {
+ public:
+  explicit NoHardLinksDisk(const std::string& folder) : folder_(folder) {
+    const std::string at = "'" + Host(folder) + "'";
+    const std::string image = "'" + Host(folder) + ".img'";
+    mounted_ = HostShell("command -v mkfs.exfat && command -v mount.exfat-fuse && rm -f " + image +
+                         " && truncate -s 256M " + image + " && mkfs.exfat " + image + " && losetup -f --show " +
+                         image + " > " + image + ".loop && mount.exfat-fuse $(cat " + image + ".loop) " + at +
+                         " && touch " + at + "/.mounted && ! ln " + at + "/.mounted " + at + "/.linked") &&
+               FileExists(folder + "\\.mounted");
+  }
+  ~NoHardLinksDisk() {
+    const std::string image = "'" + Host(folder_) + ".img'";
+    HostShell("umount '" + Host(folder_) + "'; losetup -d $(cat " + image + ".loop); rm -f " + image + " " + image +
+              ".loop; true");
+  }
+  bool Mounted() const { return mounted_; }
+  const std::string& Folder() const { return folder_; }
+
+ private:
+  std::string folder_;
+  bool mounted_ = false;
+};
+
+TEST(NoHardLinks, ASaveIsWholeInPlaceAndLeavesNothingBeside) {
+  const NoHardLinksDisk disk(EmptyHostFolder("no_links_disk"));
+  if (!disk.Mounted()) GTEST_SKIP() << "no disk without hard links could be mounted (the tests do not run as root)";
+  const std::string folder = EmptyFolderOn(disk.Folder(), "aircraft");
+  const std::string original = ToolSection("pweight1=170\r\n") + "[fltsim.0]\r\ntitle = Halvard H-4\r\n";
+  WriteFile(ConfigIn(folder), original);
+  const std::string stat = HostStat(ConfigIn(folder));
+  Session session(folder);
+  MoveNoseAndSave(session);
+  const std::string after = ReadFile(ConfigIn(folder));
+  EXPECT_THAT(after, HasSubstr("pweight13=1"));
+  EXPECT_THAT(after, HasSubstr("[fltsim.0]\r\ntitle = Halvard H-4\r\n"));
+  EXPECT_EQ(HostStat(ConfigIn(folder)), stat);
+  EXPECT_EQ(Entries(folder), kJustTheFile);
+}
+
+TEST(NoHardLinks, TheFileIsWholeWhereverTheSaveDies) {
+  const NoHardLinksDisk disk(EmptyHostFolder("no_links_kills"));
+  if (!disk.Mounted()) GTEST_SKIP() << "no disk without hard links could be mounted (the tests do not run as root)";
+  KillAcrossTheSave(false, 0, 1, disk.Folder());
 }
 
 }  // namespace
