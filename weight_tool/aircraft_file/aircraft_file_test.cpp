@@ -22,7 +22,10 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace paxtrim {
@@ -463,6 +466,66 @@ void SetHostModeAndOwner(const fs::path& file, const char* mode) {
     ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
   }
 #endif
+}
+
+// A flush of the save, made to fail as a failing disk or a full share makes it: the flush
+// numbered `failingFlush` fails, counted from 1. The file code calls the test's own: through the
+// import's address on Windows, by the one definition of fsync in the program natively.
+int failingFlush = 0;
+int flushes = 0;
+#ifdef _WIN32
+BOOL WINAPI FlushOrFail(HANDLE file) {
+  using Flush = BOOL(WINAPI*)(HANDLE);
+  static const auto flush = reinterpret_cast<Flush>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "FlushFileBuffers")));
+  if (++flushes != failingFlush) return flush(file);
+  SetLastError(ERROR_DISK_FULL);
+  return FALSE;
+}
+}  // namespace
+}  // namespace paxtrim
+
+extern "C" BOOL(WINAPI* flushImport)(HANDLE) __asm__("__imp__FlushFileBuffers@4");
+BOOL(WINAPI* flushImport)(HANDLE) = paxtrim::FlushOrFail;
+#else
+}  // namespace
+}  // namespace paxtrim
+
+extern "C" int fsync(int fd) {
+  if (++paxtrim::flushes == paxtrim::failingFlush) {
+    errno = EIO;
+    return -1;
+  }
+  return static_cast<int>(syscall(SYS_fsync, fd));
+}
+#endif
+
+namespace paxtrim {
+namespace {
+
+// The first flush is the save file's; on Windows the second is the old file's own, once it takes
+// the new bytes under its second name.
+TEST(SaveAircraftFile, AFlushThatFailsLeavesTheFileAsItWas) {
+#ifdef _WIN32
+  const int kFlushes[] = {1, 2};
+#else
+  const int kFlushes[] = {1};
+#endif
+  for (const int failing : kFlushes) {
+    SCOPED_TRACE(testing::Message() << "flush " << failing);
+    TestFolder folder;
+    folder.Write(kOriginal);
+    const std::string mode = HostStat(folder.File());
+    flushes = 0;
+    failingFlush = failing;
+    const AircraftFile::Status status = Save(ConfigPath(folder.Dir()), SomeWeights(), Tails());
+    failingFlush = 0;
+    EXPECT_GE(flushes, failing);
+    EXPECT_EQ(status, Status::kRefused);
+    EXPECT_EQ(folder.Read(), kOriginal);
+    EXPECT_EQ(HostStat(folder.File()), mode);
+    EXPECT_EQ(folder.EntryCount(), 1);
+  }
 }
 
 TEST(SaveAircraftFile, KeepsTheFilesHostModeAndOwner) {
