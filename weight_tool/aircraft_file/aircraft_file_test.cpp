@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "config_file.h"
+#include "platform_answers.h"
 #include "test_folder.h"
 
 #ifdef _WIN32
@@ -22,10 +23,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
-
-#include <cerrno>
 #endif
 
 namespace paxtrim {
@@ -468,43 +466,9 @@ void SetHostModeAndOwner(const fs::path& file, const char* mode) {
 #endif
 }
 
-// A flush of the save, made to fail as a failing disk or a full share makes it: the flush
-// numbered `failingFlush` fails, counted from 1. The file code calls the test's own: through the
-// import's address on Windows, by the one definition of fsync in the program natively.
-int failingFlush = 0;
-int flushes = 0;
-#ifdef _WIN32
-BOOL WINAPI FlushOrFail(HANDLE file) {
-  using Flush = BOOL(WINAPI*)(HANDLE);
-  static const auto flush = reinterpret_cast<Flush>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "FlushFileBuffers")));
-  if (++flushes != failingFlush) return flush(file);
-  SetLastError(ERROR_DISK_FULL);
-  return FALSE;
-}
-}  // namespace
-}  // namespace paxtrim
-
-extern "C" BOOL(WINAPI* flushImport)(HANDLE) __asm__("__imp__FlushFileBuffers@4");
-BOOL(WINAPI* flushImport)(HANDLE) = paxtrim::FlushOrFail;
-#else
-}  // namespace
-}  // namespace paxtrim
-
-extern "C" int fsync(int fd) {
-  if (++paxtrim::flushes == paxtrim::failingFlush) {
-    errno = EIO;
-    return -1;
-  }
-  return static_cast<int>(syscall(SYS_fsync, fd));
-}
-#endif
-
-namespace paxtrim {
-namespace {
-
-// The first flush is the save file's; on Windows the second is the old file's own, once it takes
-// the new bytes under its second name.
+// A flush of the save fails, as on a failing disk or a full share. The first flush is the save
+// file's; on Windows the second is the old file's own, once it takes the new bytes under its
+// second name.
 TEST(SaveAircraftFile, AFlushThatFailsLeavesTheFileAsItWas) {
 #ifdef _WIN32
   const int kFlushes[] = {1, 2};
@@ -516,11 +480,11 @@ TEST(SaveAircraftFile, AFlushThatFailsLeavesTheFileAsItWas) {
     TestFolder folder;
     folder.Write(kOriginal);
     const std::string mode = HostStat(folder.File());
-    flushes = 0;
-    failingFlush = failing;
+    platform_answers::flushes = 0;
+    platform_answers::failingFlush = failing;
     const AircraftFile::Status status = Save(ConfigPath(folder.Dir()), SomeWeights(), Tails());
-    failingFlush = 0;
-    EXPECT_GE(flushes, failing);
+    platform_answers::failingFlush = 0;
+    EXPECT_GE(platform_answers::flushes, failing);
     EXPECT_EQ(status, Status::kRefused);
     EXPECT_EQ(folder.Read(), kOriginal);
     EXPECT_EQ(HostStat(folder.File()), mode);
@@ -815,7 +779,40 @@ void CreateEmptyFile(const std::string& path) {
 #endif
 }
 
+#ifdef _WIN32
+// Windows' limit on a path in its plain form, which Wine does not have, for as long as it stands.
+struct PlainPathLimit {
+  PlainPathLimit() { platform_answers::plainPathLimit = true; }
+  ~PlainPathLimit() { platform_answers::plainPathLimit = false; }
+};
+
+// Another program's lock of a range of the file, as Windows enforces it on reads: a lock let go
+// within a moment is waited out by the start and by the save; one that stays makes the file
+// unreadable. (A save over a file it cannot read is refused alike for any cause.)
+TEST(LoadAircraftFile, WaitsOutARangeThatAnotherProgramLocksForAMoment) {
+  TestFolder folder;
+  folder.Write(WholeSave());
+  const std::string path = ConfigPath(folder.Dir());
+  platform_answers::readsLockedUntil = GetTickCount() + 300;
+  const AircraftFile::Loaded loaded = AircraftFile(path).Load();
+  platform_answers::readsLockedUntil = GetTickCount() + 300;
+  const Status saved = Save(path, StationWeights{}, Tails());
+  platform_answers::readsLockedUntil = GetTickCount() + 10000;
+  const AircraftFile::Loaded stillLocked = AircraftFile(path).Load();
+  platform_answers::readsLockedUntil = 0;
+  EXPECT_EQ(loaded.status, Status::kDone);
+  EXPECT_EQ(loaded.weights, SomeWeights());
+  EXPECT_EQ(saved, Status::kDone);
+  EXPECT_EQ(LoadStationWeights(path), StationWeights{});
+  EXPECT_EQ(folder.EntryCount(), 1);
+  EXPECT_EQ(stillLocked.status, Status::kUnreadable);
+}
+#endif
+
 TEST(SaveAircraftFile, WorksWhereThePathIsLongerThanMaxPath) {
+#ifdef _WIN32
+  const PlainPathLimit limit;
+#endif
   TestFolder folder;
   const fs::path dir = LongFolder(folder, 250);
   const std::string path = ConfigPath(dir.string());
@@ -832,8 +829,9 @@ TEST(SaveAircraftFile, WorksWhereThePathIsLongerThanMaxPath) {
 
 #ifdef _WIN32
 // A save file whose name just passes MAX_PATH while the file's own does not, and one whose both
-// do: found and taken either way, and the file saved after.
+// do: found and taken either way, and the file saved after, under Windows' limit on plain paths.
 TEST(LoadAircraftFile, TakesAWholeSaveFileWhoseNameIsNearMaxPath) {
+  const PlainPathLimit limit;
   const std::string whole = WholeSave();
   for (std::size_t length = 233; length <= 248; ++length) {
     SCOPED_TRACE(length);

@@ -1,0 +1,83 @@
+// Each answer takes the place of the system's call for the program's own code: on Windows through
+// the import's address the code calls through, natively as the one definition in the program.
+#include "platform_answers.h"
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include <cwchar>
+#else
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
+namespace paxtrim::platform_answers {
+
+int failingFlush = 0;
+int flushes = 0;
+
+#ifdef _WIN32
+std::uint32_t readsLockedUntil = 0;
+bool plainPathLimit = false;
+
+namespace {
+
+template <typename Call>
+Call SystemCall(const char* name) {
+  return reinterpret_cast<Call>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), name)));
+}
+
+BOOL WINAPI Flush(HANDLE file) {
+  static const auto flush = SystemCall<BOOL(WINAPI*)(HANDLE)>("FlushFileBuffers");
+  if (++flushes != failingFlush) return flush(file);
+  SetLastError(ERROR_DISK_FULL);
+  return FALSE;
+}
+
+BOOL WINAPI Read(HANDLE file, void* buffer, DWORD size, DWORD* done, OVERLAPPED* overlapped) {
+  static const auto read = SystemCall<BOOL(WINAPI*)(HANDLE, void*, DWORD, DWORD*, OVERLAPPED*)>("ReadFile");
+  if (readsLockedUntil == 0 || static_cast<std::int32_t>(readsLockedUntil - GetTickCount()) <= 0)
+    return read(file, buffer, size, done, overlapped);
+  if (done) *done = 0;
+  SetLastError(ERROR_LOCK_VIOLATION);
+  return FALSE;
+}
+
+HANDLE WINAPI Open(const wchar_t* name, DWORD access, DWORD share, SECURITY_ATTRIBUTES* security, DWORD disposition,
+                   DWORD flags, HANDLE model) {
+  static const auto open =
+      SystemCall<HANDLE(WINAPI*)(const wchar_t*, DWORD, DWORD, SECURITY_ATTRIBUTES*, DWORD, DWORD, HANDLE)>(
+          "CreateFileW");
+  if (plainPathLimit && std::wcsncmp(name, L"\\\\?\\", 4) != 0 && std::wcslen(name) >= MAX_PATH) {
+    SetLastError(ERROR_PATH_NOT_FOUND);
+    return INVALID_HANDLE_VALUE;
+  }
+  return open(name, access, share, security, disposition, flags, model);
+}
+
+}  // namespace
+#endif
+
+}  // namespace paxtrim::platform_answers
+
+#ifdef _WIN32
+extern "C" {
+BOOL(WINAPI* flushImport)(HANDLE) __asm__("__imp__FlushFileBuffers@4") = paxtrim::platform_answers::Flush;
+BOOL(WINAPI* readImport)
+(HANDLE, void*, DWORD, DWORD*, OVERLAPPED*)__asm__("__imp__ReadFile@20") = paxtrim::platform_answers::Read;
+HANDLE(WINAPI* openImport)
+(const wchar_t*, DWORD, DWORD, SECURITY_ATTRIBUTES*, DWORD, DWORD,
+ HANDLE) __asm__("__imp__CreateFileW@28") = paxtrim::platform_answers::Open;
+}
+#else
+extern "C" int fsync(int fd) {
+  using namespace paxtrim::platform_answers;
+  if (++flushes == failingFlush) {
+    errno = EIO;
+    return -1;
+  }
+  return static_cast<int>(syscall(SYS_fsync, fd));
+}
+#endif
