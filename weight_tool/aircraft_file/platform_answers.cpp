@@ -24,20 +24,24 @@ bool plainPathLimit = false;
 
 namespace {
 
+using FlushCall = BOOL(WINAPI*)(HANDLE);
+using ReadCall = BOOL(WINAPI*)(HANDLE, void*, DWORD, DWORD*, OVERLAPPED*);
+using OpenCall = HANDLE(WINAPI*)(const wchar_t*, DWORD, DWORD, SECURITY_ATTRIBUTES*, DWORD, DWORD, HANDLE);
+
 template <typename Call>
 Call SystemCall(const char* name) {
   return reinterpret_cast<Call>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), name)));
 }
 
 BOOL WINAPI Flush(HANDLE file) {
-  static const auto flush = SystemCall<BOOL(WINAPI*)(HANDLE)>("FlushFileBuffers");
+  static const auto flush = SystemCall<FlushCall>("FlushFileBuffers");
   if (++flushes != failingFlush) return flush(file);
   SetLastError(ERROR_DISK_FULL);
   return FALSE;
 }
 
 BOOL WINAPI Read(HANDLE file, void* buffer, DWORD size, DWORD* done, OVERLAPPED* overlapped) {
-  static const auto read = SystemCall<BOOL(WINAPI*)(HANDLE, void*, DWORD, DWORD*, OVERLAPPED*)>("ReadFile");
+  static const auto read = SystemCall<ReadCall>("ReadFile");
   if (readsLockedUntil == 0 || static_cast<std::int32_t>(readsLockedUntil - GetTickCount()) <= 0)
     return read(file, buffer, size, done, overlapped);
   if (done) *done = 0;
@@ -47,9 +51,7 @@ BOOL WINAPI Read(HANDLE file, void* buffer, DWORD size, DWORD* done, OVERLAPPED*
 
 HANDLE WINAPI Open(const wchar_t* name, DWORD access, DWORD share, SECURITY_ATTRIBUTES* security, DWORD disposition,
                    DWORD flags, HANDLE model) {
-  static const auto open =
-      SystemCall<HANDLE(WINAPI*)(const wchar_t*, DWORD, DWORD, SECURITY_ATTRIBUTES*, DWORD, DWORD, HANDLE)>(
-          "CreateFileW");
+  static const auto open = SystemCall<OpenCall>("CreateFileW");
   if (plainPathLimit && std::wcsncmp(name, L"\\\\?\\", 4) != 0 && std::wcslen(name) >= MAX_PATH) {
     SetLastError(ERROR_PATH_NOT_FOUND);
     return INVALID_HANDLE_VALUE;
@@ -63,13 +65,11 @@ HANDLE WINAPI Open(const wchar_t* name, DWORD access, DWORD share, SECURITY_ATTR
 }  // namespace paxtrim::platform_answers
 
 #ifdef _WIN32
+namespace answers = paxtrim::platform_answers;
 extern "C" {
-BOOL(WINAPI* flushImport)(HANDLE) __asm__("__imp__FlushFileBuffers@4") = paxtrim::platform_answers::Flush;
-BOOL(WINAPI* readImport)
-(HANDLE, void*, DWORD, DWORD*, OVERLAPPED*)__asm__("__imp__ReadFile@20") = paxtrim::platform_answers::Read;
-HANDLE(WINAPI* openImport)
-(const wchar_t*, DWORD, DWORD, SECURITY_ATTRIBUTES*, DWORD, DWORD,
- HANDLE) __asm__("__imp__CreateFileW@28") = paxtrim::platform_answers::Open;
+answers::FlushCall flushImport __asm__("__imp__FlushFileBuffers@4") = answers::Flush;
+answers::ReadCall readImport __asm__("__imp__ReadFile@20") = answers::Read;
+answers::OpenCall openImport __asm__("__imp__CreateFileW@28") = answers::Open;
 }
 #else
 extern "C" int fsync(int fd) {
