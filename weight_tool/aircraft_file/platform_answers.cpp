@@ -18,6 +18,10 @@ namespace paxtrim::platform_answers {
 int failingFlush = 0;
 int flushes = 0;
 
+namespace {
+bool FlushFails() { return ++flushes == failingFlush; }
+}  // namespace
+
 #ifdef _WIN32
 std::uint32_t readsLockedUntil = 0;
 bool plainPathLimit = false;
@@ -35,7 +39,7 @@ Call SystemCall(const char* name) {
 
 BOOL WINAPI Flush(HANDLE file) {
   static const auto flush = SystemCall<FlushCall>("FlushFileBuffers");
-  if (++flushes != failingFlush) return flush(file);
+  if (!FlushFails()) return flush(file);
   SetLastError(ERROR_DISK_FULL);
   return FALSE;
 }
@@ -64,17 +68,17 @@ HANDLE WINAPI Open(const wchar_t* name, DWORD access, DWORD share, SECURITY_ATTR
 
 }  // namespace paxtrim::platform_answers
 
-#ifdef _WIN32
+#if defined(_WIN32) && defined(__GNUC__)
+// An import's address by its linker name; another compiler would take it by its own means.
 namespace answers = paxtrim::platform_answers;
 extern "C" {
 answers::FlushCall flushImport __asm__("__imp__FlushFileBuffers@4") = answers::Flush;
 answers::ReadCall readImport __asm__("__imp__ReadFile@20") = answers::Read;
 answers::OpenCall openImport __asm__("__imp__CreateFileW@28") = answers::Open;
 }
-#else
+#elif !defined(_WIN32)
 extern "C" int fsync(int fd) {
-  using namespace paxtrim::platform_answers;
-  if (++flushes == failingFlush) {
+  if (paxtrim::platform_answers::FlushFails()) {
     errno = EIO;
     return -1;
   }

@@ -78,18 +78,17 @@ std::string WholeSaveFile() {
 }
 
 // A folder made anew on the host, which links in it cannot lead astray.
-std::string EmptyHostFolder(const std::string& name) {
-  const std::string folder = FreshFolder(name);
+// The folder, made anew and empty by the host.
+std::string Emptied(const std::string& folder) {
   EXPECT_TRUE(HostShell("rm -rf '" + Host(folder) + "' && mkdir -p '" + Host(folder) + "'"));
   return folder;
 }
 
+std::string EmptyHostFolder(const std::string& name) { return Emptied(FreshFolder(name)); }
+
 // An empty folder on `disk`, or among the others where there is none.
 std::string EmptyFolderOn(const std::string& disk, const std::string& name) {
-  if (disk.empty()) return EmptyHostFolder(name);
-  const std::string folder = disk + "\\" + name;
-  EXPECT_TRUE(HostShell("rm -rf '" + Host(folder) + "' && mkdir -p '" + Host(folder) + "'"));
-  return folder;
+  return disk.empty() ? EmptyHostFolder(name) : Emptied(disk + "\\" + name);
 }
 
 TEST(Save, AtStartAWholeSaveFileWhoseFileIsMissingTakesItsPlace) {
@@ -677,11 +676,12 @@ class NoHardLinksDisk {
   explicit NoHardLinksDisk(const std::string& folder) : folder_(folder) {
     const std::string at = "'" + Host(folder) + "'";
     const std::string image = "'" + Host(folder) + ".img'";
-    mounted_ = HostShell("command -v mkfs.exfat && command -v mount.exfat-fuse && rm -f " + image +
-                         " && truncate -s 256M " + image + " && mkfs.exfat " + image + " && losetup -f --show " +
-                         image + " > " + image + ".loop && mount.exfat-fuse $(cat " + image + ".loop) " + at +
-                         " && touch " + at + "/.mounted && ! ln " + at + "/.mounted " + at + "/.linked") &&
-               FileExists(folder + "\\.mounted");
+    mounted_ =
+        HostShell("command -v mkfs.exfat mount.exfat-fuse >/dev/null && rm -f " + image + " && truncate -s 256M " +
+                  image + " && mkfs.exfat " + image + " >/dev/null && losetup -f --show " + image + " > " + image +
+                  ".loop && mount.exfat-fuse $(cat " + image + ".loop) " + at + " && touch " + at +
+                  "/.mounted && ! ln " + at + "/.mounted " + at + "/.linked") &&
+        FileExists(folder + "\\.mounted");
   }
   ~NoHardLinksDisk() {
     const std::string image = "'" + Host(folder_) + ".img'";
