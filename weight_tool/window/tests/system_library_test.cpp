@@ -87,8 +87,8 @@ DWORD RunAsWindows7(const fs::path& program, const fs::path& working, const fs::
 
 // Windows 7 SP1 without update KB2533623, which has no SetDefaultDllDirectories: the program's
 // first step still takes the working folder out of every load by name, and each way of loading a
-// library takes it, and what it imports, from the system folder alone, beside a DLL that writes
-// down where it was loaded planted beside the program and in its working folder.
+// library takes it, and what it imports, from the system folder alone. A DLL that writes down
+// where it was loaded, planted beside the program and in its working folder, writes nothing.
 TEST(SystemLibrary, OnWindows7WithoutTheUpdateEveryLoadKeepsToTheSystemFolder) {
   if (windows7_answers::asWindows7) {
     KeepDllSearchInSystemFolder();

@@ -16,9 +16,10 @@ bool asWindows7 = false;
 
 namespace {
 
-// The flags of LoadLibraryEx that came with the update: LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR to
-// LOAD_LIBRARY_SEARCH_DEFAULT_DIRS.
-constexpr DWORD kSearchFlags = 0x0000FF00;
+// The flags of LoadLibraryEx that came with the update.
+constexpr DWORD kSearchFlags = LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_APPLICATION_DIR |
+                               LOAD_LIBRARY_SEARCH_USER_DIRS | LOAD_LIBRARY_SEARCH_SYSTEM32 |
+                               LOAD_LIBRARY_SEARCH_DEFAULT_DIRS;
 
 bool workingFolderLeftOut = false;
 
