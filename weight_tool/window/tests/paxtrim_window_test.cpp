@@ -1389,8 +1389,8 @@ TEST(Scaled, LaysItselfOutAgainWhenMovedToAMonitorOfAnotherScale) {
 
   SIZE size = {0, 0};
   EXPECT_TRUE(session.SendWithData(WM_GETDPISCALEDSIZE, MAKEWPARAM(to, to), &size, sizeof size));
-  EXPECT_GT(size.cx, MulDiv(500, to, 96));
-  EXPECT_GT(size.cy, MulDiv(438, to, 96));
+  EXPECT_GT(size.cx, MulDiv(layout::kClientSize.width, to, 96));
+  EXPECT_GT(size.cy, MulDiv(layout::kClientSize.height, to, 96));
   RECT suggested = {20, 10, 20 + size.cx, 10 + size.cy};
   session.SendWithData(WM_DPICHANGED, MAKEWPARAM(to, to), &suggested, sizeof suggested);
   session.Settle();
