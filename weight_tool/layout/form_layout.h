@@ -44,7 +44,7 @@ struct Place {
   std::optional<SeatPicture> seat;  // the picture set a seat toggle shows
 };
 
-// The balance strip below the three of the original window makes it taller.
+// Four strips, top to bottom: the banner, the cabin, the baggage and the balance.
 inline constexpr Size kClientSize = {500, 499};
 
 // Panels and pictures first, which the window paints itself; then the controls in creation order,
