@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "balance_mark.h"
 #include "display_scale.h"
 #include "program_title.h"
 #include "resource_ids.h"
@@ -234,20 +235,24 @@ void MainWindow::OnPaint() {
 }
 
 // What a label over the cabin lies on, which it draws under its text: the picture, and the part
-// of any seat below it.
+// of any seat below it, then of any mark, the load's above the empty aircraft's.
 void MainWindow::OnPrintClient(HDC dc) {
   scale_->PaintPanels(dc);
   RECT area;
   if (GetClipBox(dc, &area) == NULLREGION) return;
-  for (const WinSeatToggle* seat : roles_.seats) {
-    if (!IsWindowVisible(seat->Hwnd())) continue;
+  std::vector<HWND> below;
+  for (const WinSeatToggle* seat : roles_.seats) below.push_back(seat->Hwnd());
+  below.push_back(roles_.emptyCentreMark->Hwnd());
+  below.push_back(roles_.centreMark->Hwnd());
+  for (HWND control : below) {
+    if (!IsWindowVisible(control)) continue;
     RECT place;
     RECT overlap;
-    GetWindowRect(seat->Hwnd(), &place);
+    GetWindowRect(control, &place);
     MapWindowPoints(nullptr, Hwnd(), reinterpret_cast<POINT*>(&place), 2);
     if (!IntersectRect(&overlap, &area, &place)) continue;
     const ViewportShift shift(dc, place.left, place.top);
-    SendMessageW(seat->Hwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
   }
 }
 
