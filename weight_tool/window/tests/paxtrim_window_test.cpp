@@ -1383,6 +1383,21 @@ TEST(Fit, TakesItsScaleAgainWhenTheWorkAreaChanges) {
     EXPECT_EQ(session.Focus(), session.Control(Seat(0)));
   }
 
+  // Too small even at 100 %: no smaller scale, and the caption at the area's top, within reach.
+  const RECT tiny = {0, 0, screen.right, 400};
+  ASSERT_TRUE(SetWorkArea(tiny));
+  SendMessageW(session.Window(), WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
+  session.Settle();
+  {
+    SCOPED_TRACE("an area of 400 px");
+    ExpectLaidOutAt(session, std::min(TestDpi(), 96));
+    RECT frame;
+    GetWindowRect(session.Window(), &frame);
+    EXPECT_EQ(frame.top, tiny.top);
+    EXPECT_GE(frame.left, tiny.left);
+    EXPECT_LE(frame.right, tiny.right);
+  }
+
   ShowWindow(session.Window(), SW_MINIMIZE);
   ASSERT_TRUE(WaitFor([&] { return IsIconic(session.Window()) != FALSE; }));
   const RECT shrunk = {0, 0, screen.right, screen.bottom - 150};
