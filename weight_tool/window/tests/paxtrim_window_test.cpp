@@ -1371,10 +1371,9 @@ TEST(Fit, TakesItsScaleAgainWhenTheWorkAreaChanges) {
       {"the first again", start},
   };
   // clang-format on
+  // Each told by the WM_DISPLAYCHANGE of the display set up again.
   for (const auto& change : kChanges) {
     ASSERT_TRUE(SetWorkArea(change.area)) << change.what;
-    // What Windows sends as a taskbar changes; Wine's new display sent WM_DISPLAYCHANGE already.
-    SendMessageW(session.Window(), WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
     session.Settle();
     SCOPED_TRACE(change.what);
     ExpectWholeInsideAtLargestScale(session, TestDpi(), change.area);
@@ -1383,15 +1382,26 @@ TEST(Fit, TakesItsScaleAgainWhenTheWorkAreaChanges) {
     EXPECT_EQ(session.Focus(), session.Control(Seat(0)));
   }
 
+  // A taskbar's change, which Windows tells with WM_SETTINGCHANGE alone, finding the window half
+  // under the taskbar, where the user had dragged it.
+  RECT frame;
+  GetWindowRect(session.Window(), &frame);
+  SetWindowPos(session.Window(), nullptr, frame.left, start.bottom - 50, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageW(session.Window(), WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
+  session.Settle();
+  {
+    SCOPED_TRACE("dragged half under the taskbar");
+    ExpectWholeInsideAtLargestScale(session, TestDpi(), start);
+  }
+
   // Too small even at 100 %: no smaller scale, and the caption at the area's top, within reach.
   const RECT tiny = {0, 0, screen.right, 400};
   ASSERT_TRUE(SetWorkArea(tiny));
-  SendMessageW(session.Window(), WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
   session.Settle();
   {
     SCOPED_TRACE("an area of 400 px");
     ExpectLaidOutAt(session, std::min(TestDpi(), 96));
-    RECT frame;
     GetWindowRect(session.Window(), &frame);
     EXPECT_EQ(frame.top, tiny.top);
     EXPECT_GE(frame.left, tiny.left);
@@ -1402,7 +1412,6 @@ TEST(Fit, TakesItsScaleAgainWhenTheWorkAreaChanges) {
   ASSERT_TRUE(WaitFor([&] { return IsIconic(session.Window()) != FALSE; }));
   const RECT shrunk = {0, 0, screen.right, screen.bottom - 150};
   ASSERT_TRUE(SetWorkArea(shrunk));
-  SendMessageW(session.Window(), WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
   ShowWindow(session.Window(), SW_RESTORE);
   ASSERT_TRUE(WaitFor([&] { return !IsIconic(session.Window()); }));
   session.Settle();
