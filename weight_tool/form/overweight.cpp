@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "form_texts.h"
-#include "station_table.h"
+#include "shown_weight.h"
 
 namespace paxtrim {
 namespace {
@@ -11,10 +11,15 @@ namespace {
 // Far beyond any aircraft, and within what whole pounds in 64 bits hold exactly.
 constexpr double kLargestWeight = 1e15;
 
-// Kilograms of shown pounds, in the same last place.
-std::int64_t ShownKilograms(double pounds, int decimals) { return PoundsToKilograms(ShownUnits(pounds, decimals)); }
-
 }  // namespace
+
+std::string GroupedDigits(std::int64_t value) {
+  const bool negative = value < 0;
+  std::string digits = std::to_string(value);
+  if (negative) digits.erase(0, 1);
+  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+  return negative ? "-" + digits : digits;
+}
 
 std::optional<std::string> OverweightQuestion(const AircraftLimits& limits, std::int64_t payload) {
   if (!limits.emptyWeight || !limits.maxGrossWeight) return std::nullopt;
@@ -22,15 +27,12 @@ std::optional<std::string> OverweightQuestion(const AircraftLimits& limits, std:
   const double maximum = *limits.maxGrossWeight;
   if (!(gross > maximum)) return std::nullopt;
   if (std::fabs(gross) > kLargestWeight || std::fabs(maximum) > kLargestWeight) return std::nullopt;
-  const std::optional<int> decimals = FewestDecimals([&](int d) {
-    return ShowableIn(gross, d) && ShowableIn(maximum, d) && ShownUnits(gross, d) > ShownUnits(maximum, d) &&
-           ShownKilograms(gross, d) > ShownKilograms(maximum, d);
-  });
-  if (!decimals) return std::nullopt;
-  const int d = *decimals;
-  return texts::Formatted(texts::kOverweightQuestionFormat, ShownText(ShownUnits(gross, d), d).c_str(),
-                          ShownText(ShownKilograms(gross, d), d).c_str(), ShownText(ShownUnits(maximum, d), d).c_str(),
-                          ShownText(ShownKilograms(maximum, d), d).c_str());
+  // Decided on the pounds as shown, as the window's balance readout decides it.
+  const auto [grossShown, maximumShown] = ShownApart(gross, maximum);
+  if (!(grossShown.value > maximumShown.value)) return std::nullopt;
+  const auto [grossKilograms, maximumKilograms] = ShownKilogramsApart(grossShown, maximumShown);
+  return texts::Formatted(texts::kOverweightQuestionFormat, grossShown.text.c_str(), grossKilograms.text.c_str(),
+                          maximumShown.text.c_str(), maximumKilograms.text.c_str());
 }
 
 }  // namespace paxtrim

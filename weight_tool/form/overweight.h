@@ -7,13 +7,15 @@
 #include <string>
 
 #include "aircraft_file.h"
-#include "shown_figures.h"
 
 namespace paxtrim {
 
 // The question to ask before saving, or nothing where the file lacks a figure or the aircraft is
-// within its maximum as shown: both figures in pounds and in kilograms, with as many decimals as
-// tell them apart.
+// within its maximum as shown: the pounds, and the kilograms, with as many decimals as tell the two
+// apart.
 std::optional<std::string> OverweightQuestion(const AircraftLimits& limits, std::int64_t payload);
+
+// "10,328", "-1,234".
+std::string GroupedDigits(std::int64_t value);
 
 }  // namespace paxtrim

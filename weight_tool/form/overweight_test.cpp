@@ -25,8 +25,9 @@ TEST(Overweight, NamesBothFiguresInPoundsAndKilograms) {
   EXPECT_EQ(OverweightQuestion({6340, 9850}, -99999), std::nullopt);
 }
 
-// The figures shown agree with the question: as many decimals as tell both pairs apart, the same
-// for all four; none asked where even the last decimal shown cannot tell them apart.
+// The figures shown agree with the question: pounds with as many decimals as tell the two apart,
+// kilograms (cut toward zero) with as many as tell theirs apart; nothing asked where even a
+// thousandth of a pound does not.
 TEST(Overweight, ShowsAsManyDecimalsAsTellTheFiguresApart) {
   const struct {
     double empty, maximum;
@@ -34,18 +35,16 @@ TEST(Overweight, ShowsAsManyDecimalsAsTellTheFiguresApart) {
     const char* figures;  // gross lbs, kg, maximum lbs, kg; empty where nothing is asked
   } cases[] = {
       {8850.4, 9850, 1000, "9,850.4 4,467.3 9,850.0 4,467.1"},
-      // 9,851 and 9,850 lbs are both 4,467 kg.
-      {9850.5, 9850, 0, "9,850.5 4,467.3 9,850.0 4,467.1"},
+      // 9,851 and 9,850 lbs are both 4,467 kg; 9,850.5 rounds half away from zero.
+      {9850.5, 9850, 0, "9,851 4,467.5 9,850 4,467.1"},
+      {9850.5, 9850.4, 0, "9,851 4,467.5 9,850 4,467.1"},
       // 9,850.1 and 9,850.0 lbs are both 4,467.1 kg.
-      {9850.06, 9850, 0, "9,850.06 4,467.14 9,850.00 4,467.12"},
+      {9850.06, 9850, 0, "9,850.1 4,467.16 9,850.0 4,467.12"},
       {9850.004, 9850, 0, "9,850.004 4,467.121 9,850.000 4,467.120"},
       {9850.0004, 9850, 0, ""},
-      // Whole pounds 9,851 (half away from zero) and 9,850, then 9,850.5 and 9,850.4, are the same kilograms.
-      {9850.5, 9850.4, 0, "9,850.50 4,467.34 9,850.40 4,467.30"},
-      {-0.4, -1, 0, "-0.4 -0.1 -1.0 -0.4"},
+      // -0.4 rounds to 0; -1 lb is 0 kg.
+      {-0.4, -1, 0, "0 0.0 -1 -0.4"},
       {1e14, 1e14 - 0.5, 0, "100,000,000,000,000.0 45,351,473,922,902.4 99,999,999,999,999.5 45,351,473,922,902.2"},
-      // A tenth of a pound is past what a double holds exactly at this size.
-      {1e15, 1e15 - 0.5, 0, ""},
   };
   for (const auto& c : cases) {
     const std::optional<std::string> question = OverweightQuestion({c.empty, c.maximum}, c.payload);
@@ -62,6 +61,23 @@ TEST(Overweight, ShowsAsManyDecimalsAsTellTheFiguresApart) {
     }
     EXPECT_EQ(figures, c.figures) << c.empty << " " << c.maximum;
   }
+  // At the largest figures asked about, within 64 bits (the sanitizers watch natively).
+  EXPECT_NE(OverweightQuestion({1e15, 1e15 - 0.5}, 0), std::nullopt);
+}
+
+TEST(Overweight, GroupsDigitsInThrees) {
+  const struct {
+    std::int64_t value;
+    const char* text;
+  } cases[] = {{0, "0"},
+               {999, "999"},
+               {1000, "1,000"},
+               {-1234, "-1,234"},
+               {123456, "123,456"},
+               {1234567, "1,234,567"},
+               {-100, "-100"},
+               {INT64_MIN, "-9,223,372,036,854,775,808"}};
+  for (const auto& c : cases) EXPECT_EQ(GroupedDigits(c.value), c.text) << c.value;
 }
 
 }  // namespace
