@@ -56,6 +56,26 @@ class Desktop {
   virtual void CloseWindow() = 0;
 };
 
+// What a control of the window is to the form: its part and, in a row of them, its index.
+enum class Part {
+  kNone,  // a control the form neither touches nor hears
+  kPassengers,
+  kTotal,
+  kBigLabel,
+  kSmallLabel,
+  kSeat,
+  kSlider,
+  kBalanceFigure,
+  kCentreMark,
+  kEmptyCentreMark,
+  kSaveButton,
+};
+
+struct Slot {
+  Part part = Part::kNone;
+  int index = 0;
+};
+
 struct FormControls {
   Label* anzPges = nullptr;
   Label* anzTotalW = nullptr;
@@ -66,6 +86,12 @@ struct FormControls {
   Label* balance[kBalanceFigures] = {};        // anzWeight, anzCG, anzCGLateral, anzFuel
   BalanceMark* centreMark = nullptr;           // markCG, the load's centre of gravity
   BalanceMark* emptyCentreMark = nullptr;      // markEmptyCG, the empty aircraft's
+
+  // The control takes the slot; one of another kind, or out of the row, is refused.
+  bool Put(Slot slot, Label* label);
+  bool Put(Slot slot, SeatToggle* seat);
+  bool Put(Slot slot, BaggageSlider* slider);
+  bool Put(Slot slot, BalanceMark* mark);
 };
 
 // The event loop's part: an error that escapes a handler ends it and is shown

@@ -26,36 +26,45 @@ HeadlessWeightTool::HeadlessWeightTool(const std::string& workingDirectory, UtcT
   desktop.programDirectory = programDirectory;
   desktop.now = now;
   FormControls controls;
-  controls.anzPges = &anzPges;
-  controls.anzTotalW = &anzTotalW;
+  controls.Put({Part::kPassengers, 0}, &anzPges);
+  controls.Put({Part::kTotal, 0}, &anzTotalW);
   for (int b = 0; b < kBaggageCount; ++b) {
-    controls.bigLabels[b] = &bigLabels[b];
-    controls.smallLabels[b] = &smallLabels[b];
-    controls.sliders[b] = &sliders[b];
-    sliders[b].onChange = [this, b] { Run(TMainForm::kSliderChangeHandlers[b]); };
+    controls.Put({Part::kBigLabel, b}, &bigLabels[b]);
+    controls.Put({Part::kSmallLabel, b}, &smallLabels[b]);
+    controls.Put({Part::kSlider, b}, &sliders[b]);
+    sliders[b].onChange = Event({Part::kSlider, b});
   }
-  for (int i = 0; i < kBalanceFigures; ++i) controls.balance[i] = &balance[i];
-  controls.centreMark = &centreMark;
-  controls.emptyCentreMark = &emptyCentreMark;
+  for (int i = 0; i < kBalanceFigures; ++i) controls.Put({Part::kBalanceFigure, i}, &balance[i]);
+  controls.Put({Part::kCentreMark, 0}, &centreMark);
+  controls.Put({Part::kEmptyCentreMark, 0}, &emptyCentreMark);
   for (int i = 0; i < kSeatCount; ++i) {
-    controls.seats[i] = &seats[i];
-    seats[i].onClick = [this, i] { Run(TMainForm::kSeatClickHandlers[i]); };
+    controls.Put({Part::kSeat, i}, &seats[i]);
+    seats[i].onClick = Event({Part::kSeat, i});
   }
   form = std::make_unique<TMainForm>(controls, desktop, AircraftFile(workingDirectory, programDirectory));
 }
 
-void HeadlessWeightTool::Run(TMainForm::Handler handler) {
-  RunEventHandler(desktop, [this, handler] { (form.get()->*handler)(); });
+// As in the window: the event runs its handler, and the user's action that raised it runs as one
+// event of the loop.
+std::function<void()> HeadlessWeightTool::Event(Slot slot) {
+  const TMainForm::Handler handler = TMainForm::EventHandler(slot);
+  return [this, handler] { (form.get()->*handler)(); };
 }
+
+void HeadlessWeightTool::Run(const std::function<void()>& action) { RunEventHandler(desktop, action); }
 
 void HeadlessWeightTool::Activate() {
-  RunEventHandler(desktop, [this] { form->WindowActivated(); });
+  Run([this] { form->WindowActivated(); });
 }
 
-void HeadlessWeightTool::ClickSeat(int seat) { seats[seat].Click(); }
+void HeadlessWeightTool::ClickSeat(int seat) {
+  Run([this, seat] { seats[seat].Click(); });
+}
 
-void HeadlessWeightTool::MoveSlider(int baggage, int position) { sliders[baggage].SetPosition(position); }
+void HeadlessWeightTool::MoveSlider(int baggage, int position) {
+  Run([this, baggage, position] { sliders[baggage].SetPosition(position); });
+}
 
-void HeadlessWeightTool::PressSaveAndExit() { Run(&TMainForm::Button2Click); }
+void HeadlessWeightTool::PressSaveAndExit() { Run(Event({Part::kSaveButton, 0})); }
 
 }  // namespace paxtrim

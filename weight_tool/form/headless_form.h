@@ -1,6 +1,6 @@
 // The weight tool without a window, for the tests: controls and a desktop in memory, wired to
 // TMainForm as the window wires its own: a seat's click flips it and then runs its handler, a
-// slider's change runs its handler, and an error out of a handler goes to an error box.
+// slider's change runs its handler, and an error out of the user's action goes to an error box.
 #pragma once
 
 #include <functional>
@@ -92,7 +92,8 @@ class HeadlessWeightTool {
   std::unique_ptr<TMainForm> form;
 
  private:
-  void Run(TMainForm::Handler handler);
+  std::function<void()> Event(Slot slot);
+  void Run(const std::function<void()>& action);
 };
 
 }  // namespace paxtrim

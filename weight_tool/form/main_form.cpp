@@ -6,20 +6,37 @@
 
 namespace paxtrim {
 
+namespace {
+
 // clang-format off
-const TMainForm::Handler TMainForm::kSeatClickHandlers[kSeatCount] = {
+constexpr TMainForm::Handler kSeatClickHandlers[kSeatCount] = {
     &TMainForm::p1Click, &TMainForm::p2Click,  &TMainForm::p3Click,  &TMainForm::p4Click,
     &TMainForm::p5Click, &TMainForm::p6Click,  &TMainForm::p7Click,  &TMainForm::p8Click,
     &TMainForm::p9Click, &TMainForm::p10Click, &TMainForm::p11Click, &TMainForm::p12Click,
 };
 // clang-format on
 
-const TMainForm::Handler TMainForm::kSliderChangeHandlers[kBaggageCount] = {
+constexpr TMainForm::Handler kSliderChangeHandlers[kBaggageCount] = {
     &TMainForm::vbNoseChange,
     &TMainForm::vbRearChange,
     &TMainForm::vblwChange,
     &TMainForm::vbrwChange,
 };
+
+}  // namespace
+
+TMainForm::Handler TMainForm::EventHandler(Slot slot) {
+  switch (slot.part) {
+    case Part::kSeat:
+      return slot.index >= 0 && slot.index < kSeatCount ? kSeatClickHandlers[slot.index] : nullptr;
+    case Part::kSlider:
+      return slot.index >= 0 && slot.index < kBaggageCount ? kSliderChangeHandlers[slot.index] : nullptr;
+    case Part::kSaveButton:
+      return &TMainForm::Button2Click;
+    default:
+      return nullptr;
+  }
+}
 
 TMainForm::TMainForm(const FormControls& controls, Desktop& desktop, AircraftFile file)
     : controls_(controls), desktop_(desktop), file_(std::move(file)) {}

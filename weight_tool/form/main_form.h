@@ -38,8 +38,9 @@ class TMainForm {
   void Button2Click();
 
   using Handler = void (TMainForm::*)();
-  static const Handler kSeatClickHandlers[kSeatCount];
-  static const Handler kSliderChangeHandlers[kBaggageCount];
+  // The handler of the event of the control at slot: a seat's click, a slider's change, the save
+  // button's click; null where the control raises none.
+  static Handler EventHandler(Slot slot);
 
   void InitStationTable();
   void LoadAircraftConfig();

@@ -1,10 +1,12 @@
 // The window as it is laid out at 96 dpi: every panel, picture and control with its kind, text,
-// place and font, and the pictures the seats show. The window creates and places its controls from
-// this table, the artwork is drawn to it, and the tests check the window against it.
+// place and font, what it is to the form, and the pictures the seats show. The window creates and
+// places its controls from this table and gives the form its view of them, the artwork is drawn to
+// it, and the tests check the window against it.
 #pragma once
 
 #include <optional>
 
+#include "form_controls.h"  // Slot, where the form keeps a control
 #include "form_texts.h"
 #include "picture_dpis.h"  // kPictureDpis, the dpis the window's pictures are drawn for
 #include "resource_ids.h"  // plain numbers, shared with the resource script
@@ -42,6 +44,7 @@ struct Place {
   Colour colour;
   int id;                           // the control's id, or the picture's resource; 0 for a panel
   std::optional<SeatPicture> seat;  // the picture set a seat toggle shows
+  Slot slot = {};                   // what the control is to the form, which hears its event
 };
 
 // Four strips, top to bottom: the banner, the cabin, the baggage and the balance.
@@ -60,43 +63,43 @@ inline constexpr Place kPlaces[] = {
     {"mainpanel", Kind::kPanel, nullptr, {0, 280}, {500, 158}, nullptr, Font::kNone, Colour::kWhite, 0, std::nullopt},
     {"balancepanel", Kind::kPanel, nullptr, {0, 438}, {500, 61}, nullptr, Font::kNone, Colour::kWhite, 0, std::nullopt},
 
-    {"vbNose", Kind::kSlider, "GroupBox1", {8, 32}, {217, 16}, nullptr, Font::kForm, Colour::kNone, IDC_SLIDER_FIRST + 0, std::nullopt},
-    {"vbRear", Kind::kSlider, "GroupBox1", {8, 72}, {217, 16}, nullptr, Font::kForm, Colour::kNone, IDC_SLIDER_FIRST + 1, std::nullopt},
-    {"vblw", Kind::kSlider, "GroupBox2", {8, 32}, {217, 16}, nullptr, Font::kForm, Colour::kNone, IDC_SLIDER_FIRST + 2, std::nullopt},
-    {"vbrw", Kind::kSlider, "GroupBox2", {8, 72}, {217, 16}, nullptr, Font::kForm, Colour::kNone, IDC_SLIDER_FIRST + 3, std::nullopt},
-    {"Button2", Kind::kButton, "mainpanel", {376, 120}, {113, 25}, texts::kSaveButtonCaption, Font::kForm, Colour::kBlack, IDC_BUTTON2, std::nullopt},
+    {"vbNose", Kind::kSlider, "GroupBox1", {8, 32}, {217, 16}, nullptr, Font::kForm, Colour::kNone, IDC_SLIDER_FIRST + 0, std::nullopt, {Part::kSlider, 0}},
+    {"vbRear", Kind::kSlider, "GroupBox1", {8, 72}, {217, 16}, nullptr, Font::kForm, Colour::kNone, IDC_SLIDER_FIRST + 1, std::nullopt, {Part::kSlider, 1}},
+    {"vblw", Kind::kSlider, "GroupBox2", {8, 32}, {217, 16}, nullptr, Font::kForm, Colour::kNone, IDC_SLIDER_FIRST + 2, std::nullopt, {Part::kSlider, 2}},
+    {"vbrw", Kind::kSlider, "GroupBox2", {8, 72}, {217, 16}, nullptr, Font::kForm, Colour::kNone, IDC_SLIDER_FIRST + 3, std::nullopt, {Part::kSlider, 3}},
+    {"Button2", Kind::kButton, "mainpanel", {376, 120}, {113, 25}, texts::kSaveButtonCaption, Font::kForm, Colour::kBlack, IDC_BUTTON2, std::nullopt, {Part::kSaveButton, 0}},
 
-    {"anzPges", Kind::kLabel, "centerpanel", {152, 96}, kSizedToText, texts::kPassengerLayoutCaption, Font::kForm, Colour::kWhite, IDC_ANZPGES, std::nullopt},
-    {"anzNose", Kind::kLabel, "centerpanel", {24, 96}, kSizedToText, texts::kSmallLabelLayoutCaption, Font::kForm, Colour::kWhite, IDC_SMALL_LABEL_FIRST + 0, std::nullopt},
-    {"anzRear", Kind::kLabel, "centerpanel", {328, 96}, kSizedToText, texts::kSmallLabelLayoutCaption, Font::kForm, Colour::kWhite, IDC_SMALL_LABEL_FIRST + 1, std::nullopt},
-    {"anzLwing", Kind::kLabel, "centerpanel", {152, 144}, kSizedToText, texts::kSmallLabelLayoutCaption, Font::kForm, Colour::kWhite, IDC_SMALL_LABEL_FIRST + 2, std::nullopt},
-    {"anzRwing", Kind::kLabel, "centerpanel", {152, 48}, kSizedToText, texts::kSmallLabelLayoutCaption, Font::kForm, Colour::kWhite, IDC_SMALL_LABEL_FIRST + 3, std::nullopt},
+    {"anzPges", Kind::kLabel, "centerpanel", {152, 96}, kSizedToText, texts::kPassengerLayoutCaption, Font::kForm, Colour::kWhite, IDC_ANZPGES, std::nullopt, {Part::kPassengers, 0}},
+    {"anzNose", Kind::kLabel, "centerpanel", {24, 96}, kSizedToText, texts::kSmallLabelLayoutCaption, Font::kForm, Colour::kWhite, IDC_SMALL_LABEL_FIRST + 0, std::nullopt, {Part::kSmallLabel, 0}},
+    {"anzRear", Kind::kLabel, "centerpanel", {328, 96}, kSizedToText, texts::kSmallLabelLayoutCaption, Font::kForm, Colour::kWhite, IDC_SMALL_LABEL_FIRST + 1, std::nullopt, {Part::kSmallLabel, 1}},
+    {"anzLwing", Kind::kLabel, "centerpanel", {152, 144}, kSizedToText, texts::kSmallLabelLayoutCaption, Font::kForm, Colour::kWhite, IDC_SMALL_LABEL_FIRST + 2, std::nullopt, {Part::kSmallLabel, 2}},
+    {"anzRwing", Kind::kLabel, "centerpanel", {152, 48}, kSizedToText, texts::kSmallLabelLayoutCaption, Font::kForm, Colour::kWhite, IDC_SMALL_LABEL_FIRST + 3, std::nullopt, {Part::kSmallLabel, 3}},
 
-    {"markCG", Kind::kMark, "BG", {0, 0}, {15, 15}, texts::kCentreMarkName, Font::kNone, Colour::kNone, IDC_CG_MARK, std::nullopt},
-    {"markEmptyCG", Kind::kMark, "BG", {0, 0}, {15, 15}, texts::kEmptyCentreMarkName, Font::kNone, Colour::kNone, IDC_EMPTY_CG_MARK, std::nullopt},
+    {"markCG", Kind::kMark, "BG", {0, 0}, {15, 15}, texts::kCentreMarkName, Font::kNone, Colour::kNone, IDC_CG_MARK, std::nullopt, {Part::kCentreMark, 0}},
+    {"markEmptyCG", Kind::kMark, "BG", {0, 0}, {15, 15}, texts::kEmptyCentreMarkName, Font::kNone, Colour::kNone, IDC_EMPTY_CG_MARK, std::nullopt, {Part::kEmptyCentreMark, 0}},
 
-    {"p1", Kind::kSeatToggle, "centerpanel", {85, 104}, {30, 23}, texts::kSeatNames[0], Font::kNone, Colour::kBlack, IDC_SEAT_FIRST + 0, SeatPicture::kPilot},
-    {"p2", Kind::kSeatToggle, "centerpanel", {85, 75}, {30, 23}, texts::kSeatNames[1], Font::kNone, Colour::kBlack, IDC_SEAT_FIRST + 1, SeatPicture::kCopilot},
-    {"p3", Kind::kSeatToggle, "centerpanel", {124, 106}, {30, 23}, texts::kSeatNames[2], Font::kNone, Colour::kBlack, IDC_SEAT_FIRST + 2, SeatPicture::kBottomPassenger},
-    {"p4", Kind::kSeatToggle, "centerpanel", {124, 72}, {30, 23}, texts::kSeatNames[3], Font::kNone, Colour::kBlack, IDC_SEAT_FIRST + 3, SeatPicture::kTopPassenger},
-    {"p5", Kind::kSeatToggle, "centerpanel", {164, 107}, {30, 23}, texts::kSeatNames[4], Font::kNone, Colour::kBlack, IDC_SEAT_FIRST + 4, SeatPicture::kBottomPassenger},
-    {"p6", Kind::kSeatToggle, "centerpanel", {164, 71}, {30, 23}, texts::kSeatNames[5], Font::kNone, Colour::kBlack, IDC_SEAT_FIRST + 5, SeatPicture::kTopPassenger},
-    {"p7", Kind::kSeatToggle, "centerpanel", {194, 106}, {30, 23}, texts::kSeatNames[6], Font::kNone, Colour::kBlack, IDC_SEAT_FIRST + 6, SeatPicture::kBottomPassenger},
-    {"p8", Kind::kSeatToggle, "centerpanel", {194, 72}, {30, 23}, texts::kSeatNames[7], Font::kNone, Colour::kBlack, IDC_SEAT_FIRST + 7, SeatPicture::kTopPassenger},
-    {"p9", Kind::kSeatToggle, "centerpanel", {226, 105}, {30, 23}, texts::kSeatNames[8], Font::kNone, Colour::kBlack, IDC_SEAT_FIRST + 8, SeatPicture::kBottomPassenger},
-    {"p10", Kind::kSeatToggle, "centerpanel", {227, 73}, {30, 23}, texts::kSeatNames[9], Font::kNone, Colour::kBlack, IDC_SEAT_FIRST + 9, SeatPicture::kTopPassenger},
-    {"p11", Kind::kSeatToggle, "centerpanel", {258, 105}, {30, 23}, texts::kSeatNames[10], Font::kNone, Colour::kBlack, IDC_SEAT_FIRST + 10, SeatPicture::kBottomPassenger},
-    {"p12", Kind::kSeatToggle, "centerpanel", {258, 74}, {30, 23}, texts::kSeatNames[11], Font::kNone, Colour::kBlack, IDC_SEAT_FIRST + 11, SeatPicture::kTopPassenger},
+    {"p1", Kind::kSeatToggle, "centerpanel", {85, 104}, {30, 23}, texts::kSeatNames[0], Font::kNone, Colour::kBlack, IDC_SEAT_FIRST + 0, SeatPicture::kPilot, {Part::kSeat, 0}},
+    {"p2", Kind::kSeatToggle, "centerpanel", {85, 75}, {30, 23}, texts::kSeatNames[1], Font::kNone, Colour::kBlack, IDC_SEAT_FIRST + 1, SeatPicture::kCopilot, {Part::kSeat, 1}},
+    {"p3", Kind::kSeatToggle, "centerpanel", {124, 106}, {30, 23}, texts::kSeatNames[2], Font::kNone, Colour::kBlack, IDC_SEAT_FIRST + 2, SeatPicture::kBottomPassenger, {Part::kSeat, 2}},
+    {"p4", Kind::kSeatToggle, "centerpanel", {124, 72}, {30, 23}, texts::kSeatNames[3], Font::kNone, Colour::kBlack, IDC_SEAT_FIRST + 3, SeatPicture::kTopPassenger, {Part::kSeat, 3}},
+    {"p5", Kind::kSeatToggle, "centerpanel", {164, 107}, {30, 23}, texts::kSeatNames[4], Font::kNone, Colour::kBlack, IDC_SEAT_FIRST + 4, SeatPicture::kBottomPassenger, {Part::kSeat, 4}},
+    {"p6", Kind::kSeatToggle, "centerpanel", {164, 71}, {30, 23}, texts::kSeatNames[5], Font::kNone, Colour::kBlack, IDC_SEAT_FIRST + 5, SeatPicture::kTopPassenger, {Part::kSeat, 5}},
+    {"p7", Kind::kSeatToggle, "centerpanel", {194, 106}, {30, 23}, texts::kSeatNames[6], Font::kNone, Colour::kBlack, IDC_SEAT_FIRST + 6, SeatPicture::kBottomPassenger, {Part::kSeat, 6}},
+    {"p8", Kind::kSeatToggle, "centerpanel", {194, 72}, {30, 23}, texts::kSeatNames[7], Font::kNone, Colour::kBlack, IDC_SEAT_FIRST + 7, SeatPicture::kTopPassenger, {Part::kSeat, 7}},
+    {"p9", Kind::kSeatToggle, "centerpanel", {226, 105}, {30, 23}, texts::kSeatNames[8], Font::kNone, Colour::kBlack, IDC_SEAT_FIRST + 8, SeatPicture::kBottomPassenger, {Part::kSeat, 8}},
+    {"p10", Kind::kSeatToggle, "centerpanel", {227, 73}, {30, 23}, texts::kSeatNames[9], Font::kNone, Colour::kBlack, IDC_SEAT_FIRST + 9, SeatPicture::kTopPassenger, {Part::kSeat, 9}},
+    {"p11", Kind::kSeatToggle, "centerpanel", {258, 105}, {30, 23}, texts::kSeatNames[10], Font::kNone, Colour::kBlack, IDC_SEAT_FIRST + 10, SeatPicture::kBottomPassenger, {Part::kSeat, 10}},
+    {"p12", Kind::kSeatToggle, "centerpanel", {258, 74}, {30, 23}, texts::kSeatNames[11], Font::kNone, Colour::kBlack, IDC_SEAT_FIRST + 11, SeatPicture::kTopPassenger, {Part::kSeat, 11}},
 
-    {"Label3", Kind::kLabel, "GroupBox1", {8, 16}, kSizedToText, texts::kBaggageLayoutCaptions[0], Font::kForm, Colour::kBlack, IDC_BIG_LABEL_FIRST + 0, std::nullopt},
-    {"Label2", Kind::kLabel, "GroupBox1", {8, 56}, kSizedToText, texts::kBaggageLayoutCaptions[1], Font::kForm, Colour::kBlack, IDC_BIG_LABEL_FIRST + 1, std::nullopt},
-    {"Label1", Kind::kLabel, "GroupBox2", {8, 16}, kSizedToText, texts::kBaggageLayoutCaptions[2], Font::kForm, Colour::kBlack, IDC_BIG_LABEL_FIRST + 2, std::nullopt},
-    {"Label4", Kind::kLabel, "GroupBox2", {8, 56}, kSizedToText, texts::kBaggageLayoutCaptions[3], Font::kForm, Colour::kBlack, IDC_BIG_LABEL_FIRST + 3, std::nullopt},
-    {"anzTotalW", Kind::kShadowLabel, "mainpanel", {8, 128}, kSizedToText, texts::kTotalLayoutCaption, Font::kFormBold, Colour::kNone, IDC_ANZTOTALW, std::nullopt},
-    {"anzWeight", Kind::kLabel, "GroupBox3", {8, 16}, kSizedToText, texts::kBalanceLayoutCaptions[0], Font::kForm, Colour::kBlack, IDC_BALANCE_FIRST + 0, std::nullopt},
-    {"anzCG", Kind::kLabel, "GroupBox3", {256, 16}, kSizedToText, texts::kBalanceLayoutCaptions[1], Font::kForm, Colour::kBlack, IDC_BALANCE_FIRST + 1, std::nullopt},
-    {"anzCGLateral", Kind::kLabel, "GroupBox3", {256, 32}, kSizedToText, texts::kBalanceLayoutCaptions[2], Font::kForm, Colour::kBlack, IDC_BALANCE_FIRST + 2, std::nullopt},
-    {"anzFuel", Kind::kLabel, "GroupBox3", {8, 32}, kSizedToText, texts::kBalanceLayoutCaptions[3], Font::kForm, Colour::kBlack, IDC_BALANCE_FIRST + 3, std::nullopt},
+    {"Label3", Kind::kLabel, "GroupBox1", {8, 16}, kSizedToText, texts::kBaggageLayoutCaptions[0], Font::kForm, Colour::kBlack, IDC_BIG_LABEL_FIRST + 0, std::nullopt, {Part::kBigLabel, 0}},
+    {"Label2", Kind::kLabel, "GroupBox1", {8, 56}, kSizedToText, texts::kBaggageLayoutCaptions[1], Font::kForm, Colour::kBlack, IDC_BIG_LABEL_FIRST + 1, std::nullopt, {Part::kBigLabel, 1}},
+    {"Label1", Kind::kLabel, "GroupBox2", {8, 16}, kSizedToText, texts::kBaggageLayoutCaptions[2], Font::kForm, Colour::kBlack, IDC_BIG_LABEL_FIRST + 2, std::nullopt, {Part::kBigLabel, 2}},
+    {"Label4", Kind::kLabel, "GroupBox2", {8, 56}, kSizedToText, texts::kBaggageLayoutCaptions[3], Font::kForm, Colour::kBlack, IDC_BIG_LABEL_FIRST + 3, std::nullopt, {Part::kBigLabel, 3}},
+    {"anzTotalW", Kind::kShadowLabel, "mainpanel", {8, 128}, kSizedToText, texts::kTotalLayoutCaption, Font::kFormBold, Colour::kNone, IDC_ANZTOTALW, std::nullopt, {Part::kTotal, 0}},
+    {"anzWeight", Kind::kLabel, "GroupBox3", {8, 16}, kSizedToText, texts::kBalanceLayoutCaptions[0], Font::kForm, Colour::kBlack, IDC_BALANCE_FIRST + 0, std::nullopt, {Part::kBalanceFigure, 0}},
+    {"anzCG", Kind::kLabel, "GroupBox3", {256, 16}, kSizedToText, texts::kBalanceLayoutCaptions[1], Font::kForm, Colour::kBlack, IDC_BALANCE_FIRST + 1, std::nullopt, {Part::kBalanceFigure, 1}},
+    {"anzCGLateral", Kind::kLabel, "GroupBox3", {256, 32}, kSizedToText, texts::kBalanceLayoutCaptions[2], Font::kForm, Colour::kBlack, IDC_BALANCE_FIRST + 2, std::nullopt, {Part::kBalanceFigure, 2}},
+    {"anzFuel", Kind::kLabel, "GroupBox3", {8, 32}, kSizedToText, texts::kBalanceLayoutCaptions[3], Font::kForm, Colour::kBlack, IDC_BALANCE_FIRST + 3, std::nullopt, {Part::kBalanceFigure, 3}},
     {"GroupBox1", Kind::kGroupBox, "mainpanel", {8, 8}, {233, 97}, texts::kGroupBox1Caption, Font::kForm, Colour::kBlack, IDC_GROUPBOX1, std::nullopt},
     {"GroupBox2", Kind::kGroupBox, "mainpanel", {256, 8}, {233, 97}, texts::kGroupBox2Caption, Font::kForm, Colour::kBlack, IDC_GROUPBOX2, std::nullopt},
     {"GroupBox3", Kind::kGroupBox, "balancepanel", {8, 0}, {481, 53}, texts::kBalanceCaption, Font::kForm, Colour::kBlack, IDC_GROUPBOX3, std::nullopt},
@@ -145,6 +148,14 @@ constexpr const Place& Named(const char* name) {
 constexpr const Place* WithId(int id) {
   for (const Place& place : kPlaces) {
     if (place.kind != Kind::kPanel && place.id == id) return &place;
+  }
+  return nullptr;
+}
+
+// The place of the control at that slot of the form, or null.
+constexpr const Place* InSlot(Slot slot) {
+  for (const Place& place : kPlaces) {
+    if (slot.part != Part::kNone && place.slot.part == slot.part && place.slot.index == slot.index) return &place;
   }
   return nullptr;
 }

@@ -1,11 +1,14 @@
 // The layout table against the window's design, every place in client coordinates as the design
-// has it: the window tests read the table, so a slip in it (a parent, an offset) shows only here.
+// has it, and what each control is to the form by the form's names for them: the window tests read
+// the table, so a slip in it (a parent, an offset) shows only here.
 #include "form_layout.h"
 
 #include <gtest/gtest.h>
 
 #include "cabin_scale.h"
+#include "main_form.h"
 
+#include <map>
 #include <string>
 
 namespace paxtrim::layout {
@@ -103,6 +106,108 @@ TEST(FormLayout, ControlsAreMadeInTabOrder) {
       focusable += std::string(place.name) + " ";
   }
   EXPECT_EQ(focusable, expected);
+}
+
+// Stand-ins for the window's controls, one of each kind the form knows.
+struct StandInLabel : Label {
+  void SetCaption(const std::string&) override {}
+};
+struct StandInSeat : paxtrim::SeatToggle {
+  bool Checked() const override { return false; }
+  void SetChecked(bool) override {}
+};
+struct StandInSlider : BaggageSlider {
+  int Position() const override { return 0; }
+  void SetPosition(int) override {}
+};
+struct StandInMark : BalanceMark {
+  void MoveTo(const std::optional<CabinPoint>&) override {}
+};
+
+// As the window does: each control of the table joins the form at its row's slot.
+struct JoinedForm {
+  JoinedForm() {
+    for (const Place& place : kPlaces) {
+      switch (place.kind) {
+        case Kind::kLabel:
+        case Kind::kShadowLabel:
+          joined[place.name] = controls.Put(place.slot, &labels[place.name]);
+          break;
+        case Kind::kSeatToggle:
+          joined[place.name] = controls.Put(place.slot, &seats[place.name]);
+          break;
+        case Kind::kSlider:
+          joined[place.name] = controls.Put(place.slot, &sliders[place.name]);
+          break;
+        case Kind::kMark:
+          joined[place.name] = controls.Put(place.slot, &marks[place.name]);
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  FormControls controls;
+  std::map<std::string, StandInLabel> labels;
+  std::map<std::string, StandInSeat> seats;
+  std::map<std::string, StandInSlider> sliders;
+  std::map<std::string, StandInMark> marks;
+  std::map<std::string, bool> joined;
+};
+
+// The form's names for its rows of controls, in the order of their stations and figures.
+constexpr const char* kBigLabelNames[] = {"Label3", "Label2", "Label1", "Label4"};
+constexpr const char* kSmallLabelNames[] = {"anzNose", "anzRear", "anzLwing", "anzRwing"};
+constexpr const char* kSliderNames[] = {"vbNose", "vbRear", "vblw", "vbrw"};
+constexpr const char* kBalanceNames[] = {"anzWeight", "anzCG", "anzCGLateral", "anzFuel"};
+
+TEST(FormLayout, TheFormHoldsEveryControlItTouchesByItsName) {
+  JoinedForm form;
+  for (const auto& [name, joined] : form.joined) EXPECT_TRUE(joined) << name;
+  const FormControls& c = form.controls;
+  EXPECT_EQ(c.anzPges, &form.labels["anzPges"]);
+  EXPECT_EQ(c.anzTotalW, &form.labels["anzTotalW"]);
+  for (int b = 0; b < kBaggageCount; ++b) {
+    EXPECT_EQ(c.bigLabels[b], &form.labels[kBigLabelNames[b]]) << b;
+    EXPECT_EQ(c.smallLabels[b], &form.labels[kSmallLabelNames[b]]) << b;
+    EXPECT_EQ(c.sliders[b], &form.sliders[kSliderNames[b]]) << b;
+  }
+  for (int i = 0; i < kBalanceFigures; ++i) EXPECT_EQ(c.balance[i], &form.labels[kBalanceNames[i]]) << i;
+  for (int i = 0; i < kSeatCount; ++i) EXPECT_EQ(c.seats[i], &form.seats["p" + std::to_string(i + 1)]) << i;
+  EXPECT_EQ(c.centreMark, &form.marks["markCG"]);
+  EXPECT_EQ(c.emptyCentreMark, &form.marks["markEmptyCG"]);
+}
+
+// A slot of another kind of control, or beyond its row, holds nothing.
+TEST(FormLayout, AControlOfTheWrongKindIsRefusedItsSlot) {
+  FormControls controls;
+  StandInLabel label;
+  StandInSeat seat;
+  EXPECT_FALSE(controls.Put({Part::kSeat, 0}, &label));
+  EXPECT_FALSE(controls.Put({Part::kPassengers, 0}, &seat));
+  EXPECT_FALSE(controls.Put({Part::kSeat, kSeatCount}, &seat));
+  EXPECT_FALSE(controls.Put({Part::kBigLabel, -1}, &label));
+  EXPECT_FALSE(controls.Put({Part::kNone, 0}, &label));
+  EXPECT_EQ(controls.anzPges, nullptr);
+  for (const paxtrim::SeatToggle* held : controls.seats) {
+    EXPECT_EQ(held, nullptr);
+  }
+}
+
+// Each control's event runs the handler named after it and its event; the others raise none.
+TEST(FormLayout, EachEventRunsTheHandlerNamedAfterItsControl) {
+  std::map<std::string, TMainForm::Handler> expected = {
+      {"p1", &TMainForm::p1Click},          {"p2", &TMainForm::p2Click},           {"p3", &TMainForm::p3Click},
+      {"p4", &TMainForm::p4Click},          {"p5", &TMainForm::p5Click},           {"p6", &TMainForm::p6Click},
+      {"p7", &TMainForm::p7Click},          {"p8", &TMainForm::p8Click},           {"p9", &TMainForm::p9Click},
+      {"p10", &TMainForm::p10Click},        {"p11", &TMainForm::p11Click},         {"p12", &TMainForm::p12Click},
+      {"vbNose", &TMainForm::vbNoseChange}, {"vbRear", &TMainForm::vbRearChange},  {"vblw", &TMainForm::vblwChange},
+      {"vbrw", &TMainForm::vbrwChange},     {"Button2", &TMainForm::Button2Click},
+  };
+  for (const Place& place : kPlaces) {
+    const auto handler = expected.find(place.name);
+    EXPECT_EQ(TMainForm::EventHandler(place.slot), handler == expected.end() ? nullptr : handler->second) << place.name;
+  }
 }
 
 TEST(FormLayout, SeatsShowTheirRowsPictures) {

@@ -28,11 +28,6 @@ WinBalanceMark::WinBalanceMark(const layout::Place& place, const ControlParent& 
   ShowWindow(Hwnd(), SW_HIDE);
 }
 
-void WinBalanceMark::File(ControlRoles& roles) {
-  if (Place().id == IDC_CG_MARK) roles.centreMark = this;
-  if (Place().id == IDC_EMPTY_CG_MARK) roles.emptyCentreMark = this;
-}
-
 void WinBalanceMark::UseScale(WindowScale& scale) {
   dpi_ = scale.Dpi();
   MoveTo(at_);

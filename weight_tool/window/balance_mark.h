@@ -17,7 +17,8 @@ class WinBalanceMark : public Control, public BalanceMark {
   static void Register(HINSTANCE instance);
 
   void MoveTo(const std::optional<CabinPoint>& at) override;
-  void File(ControlRoles& roles) override;
+  void JoinForm(FormControls& form) override { form.Put(Place().slot, this); }
+  bool ShowsThroughLabels() const override { return true; }
 
  private:
   void UseScale(WindowScale& scale) override;

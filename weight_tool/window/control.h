@@ -1,11 +1,12 @@
-// The window's controls as objects: each made by the factory of its layout kind at the window's
-// scale, holding its window and what it draws with, and pushed its font, look and pictures again
+// The window's controls as objects: each made at the window's scale for its row of the layout
+// table, holding its window and what it draws with, and pushed its font, look and pictures again
 // at every change of scale.
 #pragma once
 
 #include <windows.h>
 
-#include <memory>
+#include <functional>
+#include <utility>
 
 #include "base_window.h"
 #include "form_controls.h"
@@ -14,27 +15,6 @@
 namespace paxtrim::window {
 
 class WindowScale;
-class WinTextLabel;
-class WinShadowLabel;
-class WinSeatToggle;
-class WinBaggageSlider;
-class WinBalanceMark;
-
-// The controls that the window and its form reach by what they are to them.
-struct ControlRoles {
-  WinTextLabel* passengers = nullptr;  // anzPges
-  WinShadowLabel* total = nullptr;     // anzTotalW
-  WinTextLabel* bigLabels[kBaggageCount] = {};
-  WinTextLabel* smallLabels[kBaggageCount] = {};
-  WinSeatToggle* seats[kSeatCount] = {};
-  WinBaggageSlider* sliders[kBaggageCount] = {};
-  WinTextLabel* balance[kBalanceFigures] = {};
-  WinBalanceMark* centreMark = nullptr;
-  WinBalanceMark* emptyCentreMark = nullptr;
-
-  // The form's view of them.
-  FormControls Form() const;
-};
 
 // Where a control is made: in the window, at the scale the window has then.
 struct ControlParent {
@@ -43,18 +23,34 @@ struct ControlParent {
   WindowScale& scale;
 };
 
+// A control owns its event: the form's handler runs from the control, which hears back from the
+// window the notifications it sent there.
 class Control : public BaseWindow {
  public:
   const layout::Place& Place() const { return place_; }
 
   // At a change of scale: to its place at the new scale, with what it draws with there.
   void Rescale(WindowScale& scale);
-  // Takes its role, if it has one, by its id.
-  virtual void File(ControlRoles&) {}
+  // Gives the form its view of the control, at the slot of its place, if the form has one for it.
+  virtual void JoinForm(FormControls&) {}
+  // What the control's one event runs: a click, or a change of its position.
+  void OnEvent(std::function<void()> handler) { event_ = std::move(handler); }
+  // A notification the control sent the window, handed back: by default a click raises the event.
+  virtual void Reflect(UINT message, WPARAM wParam);
+  // Whether it moves by the wheel turned over it, and the steps turned.
+  virtual bool TurnsByWheel() const { return false; }
+  virtual void TurnWheel(int /*steps*/) {}
+  // Whether a label over it draws it beneath its text.
+  virtual bool ShowsThroughLabels() const { return false; }
+  // The window's keyboard cues changed (a WM_CHANGEUISTATE's wParam).
+  virtual void KeyboardCuesChanged(WPARAM) {}
 
  protected:
   explicit Control(const layout::Place& place) : place_(place) {}
 
+  void RaiseEvent() const {
+    if (event_) event_();
+  }
   // Takes what it draws with at the scale: by default its font from the layout, by WM_SETFONT.
   virtual void UseScale(WindowScale& scale);
   // Its child window of the class at the place, in the window's client coordinates, with the
@@ -64,11 +60,8 @@ class Control : public BaseWindow {
 
  private:
   const layout::Place& place_;
+  std::function<void()> event_;
 };
-
-// The control of a row of the layout table, made by the factory of its kind; null for a panel or a
-// picture, which the window paints itself.
-std::unique_ptr<Control> MakeControl(const layout::Place& place, const ControlParent& parent);
 
 // A control's place at dpi, in client coordinates: its corner and its size scaled each on its own.
 RECT PlaceAtDpi(const layout::Place& place, int dpi);
@@ -77,11 +70,5 @@ RECT PlaceAtDpi(const layout::Place& place, int dpi);
 void RedrawAbove(HWND hwnd, const RECT& rect);
 // The text colour of the layout's colour: white over the cabin picture, else black.
 COLORREF TextColour(layout::Colour colour);
-
-// A control takes the slot of its id in a row of roles that starts at `first`.
-template <typename T, int N>
-void TakeRole(T* (&roles)[N], int first, int id, T* control) {
-  if (id >= first && id < first + N) roles[id - first] = control;
-}
 
 }  // namespace paxtrim::window

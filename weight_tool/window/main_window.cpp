@@ -2,13 +2,11 @@
 
 #include <utility>
 
-#include "balance_mark.h"
+#include "control_factory.h"
 #include "display_scale.h"
 #include "program_title.h"
 #include "resource_ids.h"
 #include "scoped_win.h"
-#include "seat_toggle.h"
-#include "system_controls.h"
 #include "window_text.h"
 #include "work_area.h"
 
@@ -49,9 +47,8 @@ bool IsKeyboardNavigation(const MSG& message) {
   }
 }
 
-LRESULT OnControlColour(HDC dc, HWND control) {
-  const layout::Place* place = layout::WithId(GetDlgCtrlID(control));
-  SetTextColor(dc, TextColour(place ? place->colour : layout::Colour::kNone));
+LRESULT OnControlColour(HDC dc, const Control* control) {
+  SetTextColor(dc, TextColour(control ? control->Place().colour : layout::Colour::kNone));
   SetBkColor(dc, kWhite);
   return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
 }
@@ -133,16 +130,16 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       OnSize(wParam);
       return 0;
     case WM_COMMAND:
-      OnCommand(wParam);
+      OnCommand(wParam, reinterpret_cast<HWND>(lParam));
       return 0;
     case WM_HSCROLL:
-      OnHScroll(reinterpret_cast<HWND>(lParam), wParam);
+      OnReflected(message, wParam, reinterpret_cast<HWND>(lParam));
       return 0;
     case DM_GETDEFID:
-      return MAKELONG(IDC_BUTTON2, DC_HASDEFID);
+      return defaultButton_ ? MAKELONG(defaultButton_->Place().id, DC_HASDEFID) : 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
-      return OnControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+      return OnControlColour(reinterpret_cast<HDC>(wParam), ControlOf(reinterpret_cast<HWND>(lParam)));
     case WM_GETMINMAXINFO:
       OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
       return 0;
@@ -173,10 +170,10 @@ bool MainWindow::OnCreate() {
   RECT frame;
   GetWindowRect(Hwnd(), &frame);
   FitInto(WorkAreaAt(frame), {frame.left, frame.top}, true);
-  CreateControls();
+  const FormControls controls = CreateControls();
   desktop_.emplace(Hwnd(), ProgramTitle(ModulePathUtf8()));
   // The form takes the working directory now, at window creation.
-  form_.emplace(roles_.Form(), *desktop_, file_);
+  form_.emplace(controls, *desktop_, file_);
   // Focus marks hidden until the keyboard is used, unless the user wants them always.
   BOOL cuesAlways = FALSE;
   SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &cuesAlways, 0);
@@ -184,18 +181,29 @@ bool MainWindow::OnCreate() {
   return true;
 }
 
-// Every control of the layout table, made by the factory of its kind at the window's scale.
-void MainWindow::CreateControls() {
+// Every control of the layout table, made by the factory of its kind at the window's scale, in the
+// form's view at its slot, its event running the form's handler of that slot.
+FormControls MainWindow::CreateControls() {
   const ControlParent parent = {Hwnd(), instance_, *scale_};
+  FormControls form;
   for (const layout::Place& place : layout::kPlaces) {
     std::unique_ptr<Control> control = MakeControl(place, parent);
     if (!control) continue;
-    control->File(roles_);
+    control->JoinForm(form);
+    if (const TMainForm::Handler handler = TMainForm::EventHandler(place.slot))
+      control->OnEvent([this, handler] { ((*form_).*handler)(); });
+    if (place.kind == layout::Kind::kButton && !defaultButton_) defaultButton_ = control.get();
+    if (!firstFocus_ && (GetWindowLongW(control->Hwnd(), GWL_STYLE) & WS_TABSTOP)) firstFocus_ = control->Hwnd();
     controls_.push_back(std::move(control));
   }
-  for (int i = 0; i < kBaggageCount; ++i) {
-    roles_.sliders[i]->OnChange([this, i] { ((*form_).*TMainForm::kSliderChangeHandlers[i])(); });
+  return form;
+}
+
+Control* MainWindow::ControlOf(HWND hwnd) const {
+  for (const std::unique_ptr<Control>& control : controls_) {
+    if (hwnd && control->Hwnd() == hwnd) return control.get();
   }
+  return nullptr;
 }
 
 void MainWindow::OnDestroy() {
@@ -285,11 +293,10 @@ void MainWindow::OnPrintClient(HDC dc) {
   scale_->PaintPanels(dc);
   RECT area;
   if (GetClipBox(dc, &area) == NULLREGION) return;
-  std::vector<HWND> below;
-  for (const WinSeatToggle* seat : roles_.seats) below.push_back(seat->Hwnd());
-  below.push_back(roles_.emptyCentreMark->Hwnd());
-  below.push_back(roles_.centreMark->Hwnd());
-  for (HWND control : below) {
+  // From the bottom up: the layout lists the controls from the top.
+  for (auto c = controls_.rbegin(); c != controls_.rend(); ++c) {
+    if (!(*c)->ShowsThroughLabels()) continue;
+    HWND control = (*c)->Hwnd();
     if (!IsWindowVisible(control)) continue;
     RECT place;
     RECT overlap;
@@ -301,9 +308,10 @@ void MainWindow::OnPrintClient(HDC dc) {
   }
 }
 
-// Like a dialog: the focus goes back where it was, at first to vbNose.
+// Like a dialog: the focus goes back where it was, at first to the first control in the tab order,
+// vbNose.
 void MainWindow::OnActivated() {
-  SetFocus(focus_ && IsWindow(focus_) ? focus_ : roles_.sliders[0]->Hwnd());
+  SetFocus(focus_ && IsWindow(focus_) ? focus_ : firstFocus_);
   RunEventHandler(*desktop_, [this] { form_->WindowActivated(); });
 }
 
@@ -324,37 +332,28 @@ void MainWindow::OnSize(WPARAM kind) {
   if (GetActiveWindow() == Hwnd()) OnActivated();
 }
 
-void MainWindow::RunHandler(TMainForm::Handler handler) {
-  RunEventHandler(*desktop_, [this, handler] { ((*form_).*handler)(); });
-}
-
-void MainWindow::OnCommand(WPARAM wParam) {
-  const int id = LOWORD(wParam);
-  const int code = HIWORD(wParam);
-  if ((id == IDC_BUTTON2 && code == BN_CLICKED) || id == IDOK) {
-    RunHandler(&TMainForm::Button2Click);
-  } else if (id >= IDC_SEAT_FIRST && id < IDC_SEAT_FIRST + kSeatCount && code == BN_CLICKED) {
-    RunHandler(TMainForm::kSeatClickHandlers[id - IDC_SEAT_FIRST]);
+// Enter where the system finds no default button comes as IDOK, a click of the default button;
+// IDCANCEL, from Escape, comes from no control and does nothing.
+void MainWindow::OnCommand(WPARAM wParam, HWND from) {
+  if (LOWORD(wParam) == IDOK && defaultButton_) {
+    OnReflected(WM_COMMAND, MAKEWPARAM(defaultButton_->Place().id, BN_CLICKED), defaultButton_->Hwnd());
+  } else {
+    OnReflected(WM_COMMAND, wParam, from);
   }
-  // IDCANCEL, from Escape, does nothing.
 }
 
-void MainWindow::OnHScroll(HWND scrollBar, WPARAM wParam) {
-  const int id = GetDlgCtrlID(scrollBar);
-  if (id < IDC_SLIDER_FIRST || id >= IDC_SLIDER_FIRST + kBaggageCount) return;
-  WinBaggageSlider& slider = *roles_.sliders[id - IDC_SLIDER_FIRST];
-  const int position = slider.RequestedPosition(LOWORD(wParam));
-  RunEventHandler(*desktop_, [&slider, position] { slider.SetPosition(position); });
+// A control's notification goes back to the control, as one event of the loop.
+void MainWindow::OnReflected(UINT message, WPARAM wParam, HWND from) {
+  Control* control = ControlOf(from);
+  if (control) RunEventHandler(*desktop_, [control, message, wParam] { control->Reflect(message, wParam); });
 }
 
 // A notch of the wheel over a slider moves it as the arrow keys do, by the lines a notch scrolls;
 // up, and a tilt to the right, add weight.
 void MainWindow::OnMouseWheel(WPARAM wParam, LPARAM lParam) {
   const POINT at = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-  HWND under = WindowFromPoint(at);
-  int slider = 0;
-  while (slider < kBaggageCount && roles_.sliders[slider]->Hwnd() != under) ++slider;
-  if (slider == kBaggageCount) {
+  Control* under = ControlOf(WindowFromPoint(at));
+  if (!under || !under->TurnsByWheel()) {
     wheelTurned_ = 0;
     return;
   }
@@ -365,12 +364,11 @@ void MainWindow::OnMouseWheel(WPARAM wParam, LPARAM lParam) {
   const int notches = wheelTurned_ / WHEEL_DELTA;
   wheelTurned_ %= WHEEL_DELTA;
   if (notches == 0) return;
-  WinBaggageSlider& moved = *roles_.sliders[slider];
-  const int position = moved.Position() + notches * static_cast<int>(lines);
-  RunEventHandler(*desktop_, [&moved, position] { moved.SetPosition(position); });
+  const int steps = notches * static_cast<int>(lines);
+  RunEventHandler(*desktop_, [under, steps] { under->TurnWheel(steps); });
 }
 
-// As the system does for any window: UIS_SET and UIS_CLEAR change the flags, and every seat hears.
+// As the system does for any window: UIS_SET and UIS_CLEAR change the flags, and every control hears.
 void MainWindow::OnChangeUiState(WPARAM wParam) {
   const WORD flags = HIWORD(wParam) & (UISF_HIDEFOCUS | UISF_HIDEACCEL);
   WORD state = uiState_;
@@ -378,7 +376,7 @@ void MainWindow::OnChangeUiState(WPARAM wParam) {
   if (LOWORD(wParam) == UIS_CLEAR) state &= static_cast<WORD>(~flags);
   if (state == uiState_) return;
   uiState_ = state;
-  for (const WinSeatToggle* seat : roles_.seats) SendMessageW(seat->Hwnd(), WM_UPDATEUISTATE, wParam, 0);
+  for (const std::unique_ptr<Control>& control : controls_) control->KeyboardCuesChanged(wParam);
 }
 
 void MainWindow::OnGetMinMaxInfo(MINMAXINFO& info) const {

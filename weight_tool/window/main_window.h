@@ -37,19 +37,19 @@ class MainWindow : public BaseWindow {
   void OnPrintClient(HDC dc);
   void OnActivate(WPARAM wParam);
   void OnSize(WPARAM kind);
-  void OnCommand(WPARAM wParam);
-  void OnHScroll(HWND scrollBar, WPARAM wParam);
+  void OnCommand(WPARAM wParam, HWND from);
+  void OnReflected(UINT message, WPARAM wParam, HWND from);
   void OnMouseWheel(WPARAM wParam, LPARAM lParam);
   void OnChangeUiState(WPARAM wParam);
   void OnGetMinMaxInfo(MINMAXINFO& info) const;
   void OnWorkAreaChanged();
 
-  void CreateControls();
+  FormControls CreateControls();
+  Control* ControlOf(HWND hwnd) const;
   void TakeScale(int dpi);
   void FitInto(const RECT& workArea, POINT corner, bool centred);
   void FitClientArea();
   void OnActivated();
-  void RunHandler(TMainForm::Handler handler);
 
   const AircraftFile& file_;
   HINSTANCE instance_;
@@ -57,7 +57,8 @@ class MainWindow : public BaseWindow {
   int monitorDpi_ = 0;
   SIZE frameMargin_ = {0, 0};                       // the frame's width and height beyond the client area
   std::vector<std::unique_ptr<Control>> controls_;  // in the layout's order, which is the tab order
-  ControlRoles roles_;
+  Control* defaultButton_ = nullptr;                // Enter presses it
+  HWND firstFocus_ = nullptr;                       // the first control in the tab order
   HWND focus_ = nullptr;  // the control that had the focus when the window was last deactivated
   bool placing_ = false;  // while the window sizes and moves itself
   bool refitWhenRestored_ = false;

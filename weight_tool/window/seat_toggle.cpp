@@ -32,13 +32,13 @@ WinSeatToggle::WinSeatToggle(const layout::Place& place, const ControlParent& pa
   CreateChild(parent, kClassName, WS_TABSTOP, PlaceAtDpi(place, parent.scale.Dpi()), this);
 }
 
-void WinSeatToggle::File(ControlRoles& roles) { TakeRole(roles.seats, IDC_SEAT_FIRST, Place().id, this); }
-
 bool WinSeatToggle::Checked() const { return SendMessageW(Hwnd(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 void WinSeatToggle::SetChecked(bool checked) {
   SendMessageW(Hwnd(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
+
+void WinSeatToggle::KeyboardCuesChanged(WPARAM change) { SendMessageW(Hwnd(), WM_UPDATEUISTATE, change, 0); }
 
 void WinSeatToggle::UseScale(WindowScale& scale) { pictures_ = &scale.Pictures(); }
 

@@ -12,9 +12,10 @@ class ScalePictures;
 // The window text is the seat's name, for screen readers; it is not drawn. The pictures of its
 // set at the window's scale are pushed to it with the scale.
 // Answers BM_GETCHECK and BM_SETCHECK; a click, Space or BM_CLICK flips the state, sends
-// BN_CLICKED to the parent, then takes the focus. Space held down flips it once, not at each
-// repeat. BM_SETCHECK notifies nobody. With the focus, it shows a focus mark unless the window's
-// keyboard cues are hidden. To assistive technology it is a check box.
+// BN_CLICKED to the parent, which hands it back to raise the click event, then takes the focus.
+// Space held down flips it once, not at each repeat. BM_SETCHECK notifies nobody. With the focus,
+// it shows a focus mark unless the window's keyboard cues are hidden. To assistive technology it
+// is a check box.
 class WinSeatToggle : public Control, public SeatToggle {
  public:
   WinSeatToggle(const layout::Place& place, const ControlParent& parent);
@@ -22,7 +23,9 @@ class WinSeatToggle : public Control, public SeatToggle {
 
   bool Checked() const override;
   void SetChecked(bool checked) override;
-  void File(ControlRoles& roles) override;
+  void JoinForm(FormControls& form) override { form.Put(Place().slot, this); }
+  bool ShowsThroughLabels() const override { return true; }
+  void KeyboardCuesChanged(WPARAM change) override;
 
  private:
   void UseScale(WindowScale& scale) override;

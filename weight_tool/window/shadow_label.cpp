@@ -30,10 +30,6 @@ WinShadowLabel::WinShadowLabel(const layout::Place& place, const ControlParent& 
   CreateChild(parent, kClassName, 0, {at.left, at.top, at.left + size.cx, at.top + size.cy}, this);
 }
 
-void WinShadowLabel::File(ControlRoles& roles) {
-  if (Place().id == IDC_ANZTOTALW) roles.total = this;
-}
-
 // The look first: the font's WM_SETFONT sizes the label with its margin.
 void WinShadowLabel::UseScale(WindowScale& scale) {
   look_ = scale.TotalLook();

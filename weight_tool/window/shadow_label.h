@@ -29,8 +29,6 @@ class WinShadowLabel : public WinLabel {
   WinShadowLabel(const layout::Place& place, const ControlParent& parent);
   static void Register(HINSTANCE instance);
 
-  void File(ControlRoles& roles) override;
-
  private:
   void UseScale(WindowScale& scale) override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -46,8 +46,6 @@ WinBaggageSlider::WinBaggageSlider(const layout::Place& place, const ControlPare
   SetScrollInfo(Hwnd(), SB_CTL, &info, FALSE);
 }
 
-void WinBaggageSlider::File(ControlRoles& roles) { TakeRole(roles.sliders, IDC_SLIDER_FIRST, Place().id, this); }
-
 int WinBaggageSlider::Position() const { return GetScrollPos(Hwnd(), SB_CTL); }
 
 void WinBaggageSlider::SetPosition(int position) {
@@ -56,7 +54,11 @@ void WinBaggageSlider::SetPosition(int position) {
   // Painted with everything else when the handler is done.
   SetScrollPos(Hwnd(), SB_CTL, position, FALSE);
   InvalidateRect(Hwnd(), nullptr, FALSE);
-  if (changed_) changed_();
+  RaiseEvent();
+}
+
+void WinBaggageSlider::Reflect(UINT message, WPARAM wParam) {
+  if (message == WM_HSCROLL) SetPosition(RequestedPosition(LOWORD(wParam)));
 }
 
 int WinBaggageSlider::RequestedPosition(int scrollCode) const {
@@ -92,7 +94,9 @@ LRESULT WinBaggageSlider::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
       // The window turns the wheel into steps of the slider under the pointer.
       return SendMessageW(GetParent(Hwnd()), message, wParam, lParam);
     case WM_GETOBJECT: {
-      HWND label = GetDlgItem(GetParent(Hwnd()), Place().id - IDC_SLIDER_FIRST + IDC_BIG_LABEL_FIRST);
+      // The big label of its baggage area.
+      const layout::Place* named = layout::InSlot({Part::kBigLabel, Place().slot.index});
+      HWND label = named ? GetDlgItem(GetParent(Hwnd()), named->id) : nullptr;
       if (const LRESULT answer =
               AnswerAccessibleObject(Hwnd(), wParam, lParam, {ROLE_SYSTEM_SLIDER, label, false, true}))
         return answer;

@@ -4,9 +4,6 @@
 
 #include <windows.h>
 
-#include <functional>
-#include <utility>
-
 #include "control.h"
 
 namespace paxtrim::window {
@@ -31,24 +28,24 @@ class WinGroupBox : public SystemControl {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
-// A slider as the form sees it; the change event runs inside SetPosition. The wheel over it is the
-// window's to turn into steps; to assistive technology it is a slider named by its label.
+// A slider as the form sees it; the change event runs inside SetPosition, which the scroll bar's
+// notifications and the wheel's steps come to. The wheel over it is the window's to turn into
+// steps; to assistive technology it is a slider named by its label.
 class WinBaggageSlider : public SystemControl, public BaggageSlider {
  public:
   WinBaggageSlider(const layout::Place& place, const ControlParent& parent);
 
-  void OnChange(std::function<void()> changed) { changed_ = std::move(changed); }
   int Position() const override;
   void SetPosition(int position) override;
-  // The position a scroll bar notification asks for, or the current one.
-  int RequestedPosition(int scrollCode) const;
-
-  void File(ControlRoles& roles) override;
+  void JoinForm(FormControls& form) override { form.Put(Place().slot, this); }
+  void Reflect(UINT message, WPARAM wParam) override;
+  bool TurnsByWheel() const override { return true; }
+  void TurnWheel(int steps) override { SetPosition(Position() + steps); }
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-
-  std::function<void()> changed_;
+  // The position a scroll bar notification asks for, or the current one.
+  int RequestedPosition(int scrollCode) const;
 };
 
 }  // namespace paxtrim::window

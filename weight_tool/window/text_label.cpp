@@ -18,14 +18,6 @@ WinTextLabel::WinTextLabel(const layout::Place& place, const ControlParent& pare
       CreateChild(parent, L"STATIC", SS_LEFT | SS_NOPREFIX, {at.left, at.top, at.left + size.cx, at.top + size.cy}));
 }
 
-void WinTextLabel::File(ControlRoles& roles) {
-  const int id = Place().id;
-  if (id == IDC_ANZPGES) roles.passengers = this;
-  TakeRole(roles.bigLabels, IDC_BIG_LABEL_FIRST, id, this);
-  TakeRole(roles.smallLabels, IDC_SMALL_LABEL_FIRST, id, this);
-  TakeRole(roles.balance, IDC_BALANCE_FIRST, id, this);
-}
-
 // The form often writes a label's text again unchanged; each write is a round trip to the
 // window system and a repaint, so only a changed text goes out.
 void WinLabel::SetCaption(const std::string& caption) {

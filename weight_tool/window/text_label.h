@@ -14,6 +14,7 @@ namespace paxtrim::window {
 class WinLabel : public Control, public Label {
  public:
   void SetCaption(const std::string& caption) override;
+  void JoinForm(FormControls& form) override { form.Put(Place().slot, this); }
 
  protected:
   using Control::Control;
@@ -24,8 +25,6 @@ class WinLabel : public Control, public Label {
 class WinTextLabel : public WinLabel {
  public:
   WinTextLabel(const layout::Place& place, const ControlParent& parent);
-
-  void File(ControlRoles& roles) override;
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
