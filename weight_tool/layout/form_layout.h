@@ -168,7 +168,7 @@ constexpr Point InClient(const Place& place) {
 }
 
 // Seat toggle p<seat + 1>.
-constexpr const Place& SeatToggle(int seat) { return *WithId(IDC_SEAT_FIRST + seat); }
+constexpr const Place& SeatToggle(int seat) { return *InSlot({Part::kSeat, seat}); }
 inline constexpr Size kSeatSize = Named("p1").size;
 inline constexpr Size kCabinSize = Named("BG").size;
 

@@ -59,7 +59,7 @@ void WinBalanceMark::MoveTo(const std::optional<CabinPoint>& at) {
 void WinBalanceMark::Draw(HDC dc) const {
   RECT client;
   GetClientRect(Hwnd(), &client);
-  const COLORREF colour = Place().id == IDC_CG_MARK ? kCentreMarkColour : kEmptyCentreMarkColour;
+  const COLORREF colour = Place().slot.part == Part::kCentreMark ? kCentreMarkColour : kEmptyCentreMarkColour;
   const int w = client.right, h = client.bottom;
   const ScopedPen pen(CreatePen(PS_INSIDEFRAME, MulDiv(1, dpi_, layout::kLayoutDpi), colour));
   const ScopedBrush light(CreateSolidBrush(colour));
