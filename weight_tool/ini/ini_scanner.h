@@ -67,8 +67,13 @@ class IniScanner {
   std::string_view Eol() const;
   // Whether the last line has no line end.
   bool EndsOpen() const;
-  // Whether the last line of the text is blank (an empty text counts as one).
+  // Whether the last line of the text is blank, with or without its line end (an empty text
+  // counts as one).
   bool EndsWithBlankLine() const;
+  // Whether a CR comes just before i; whether a line end that takes a CR before it in (an LF,
+  // or CRs and an LF) starts at i.
+  bool CrBefore(std::size_t i) const;
+  bool TakesCrAt(std::size_t i) const;
 
   std::size_t Size() const { return t_.size(); }
 
