@@ -23,6 +23,12 @@ TEST(Overweight, NamesBothFiguresInPoundsAndKilograms) {
   EXPECT_EQ(OverweightQuestion({6340, 9850}, -99999), std::nullopt);
 }
 
+// A figure no aircraft has is a corrupt file, whose weights cannot be put in figures: no question.
+TEST(Overweight, AsksNothingOfAFigureNoAircraftHas) {
+  EXPECT_EQ(OverweightQuestion({6340, -1e300}, 3988), std::nullopt);
+  EXPECT_EQ(OverweightQuestion({1e300, 9850}, 3988), std::nullopt);
+}
+
 TEST(Overweight, GroupsDigitsInThrees) {
   const struct {
     std::int64_t value;
