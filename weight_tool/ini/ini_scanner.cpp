@@ -186,7 +186,7 @@ bool IniScanner<Unit>::EndsOpen() const {
 template <typename Unit>
 bool IniScanner<Unit>::EndsWithBlankLine() const {
   std::size_t p = t_.size();
-  // The last line, with its line end where it has one.
+  // Back past the last line end, where the text has one.
   if (p > start_ && IsIniBreak(t_[p - 1]) && t_[--p] == '\n')
     while (p > start_ && t_[p - 1] == '\r') --p;
   while (p > start_ && IsIniBlank(t_[p - 1])) --p;
