@@ -5,7 +5,7 @@
 #include "boostdial_bitmaps.h"
 #include "boostdial_values.h"
 #include "boostdial_scale.h"
-#include "gauge_frame.h"
+#include "frame_records.h"
 
 using namespace gauge;
 using namespace boostdial;
@@ -81,43 +81,20 @@ ElementHeader* element_list[] = {&face.header, nullptr};
 
 char gauge_name[] = "boostdial";
 
-GaugeHeader header = {
-    .version = kHeaderVersion,
-    .name = gauge_name,
-    .element_list = element_list,
-    GAUGE_FRAME_ROUTINES,
-    .default_size_mm = 100,
-};
+constinit GaugeHeader header = GaugeHeaderFor(gauge_name, element_list, 100);
 
 // An outer area that takes the face's size, and inside it the whole face with its help text.
-// clang-format off
-MouseRect mouse_rects[] = {
-    {.kind = kMouseOpen, .cursor = -1},
-    {.kind = kMouseOpen,
-     .width = kFaceSize,
-     .height = kFaceSize,
-     .cursor = -1,
-     .help_id = kHelpId},
-    {.kind = kMouseClose, .cursor = -1},
-    {.kind = kMouseClose, .cursor = -1},
-    {.kind = kMouseEnd, .cursor = -1},
-};
-// clang-format on
+constinit auto mouse_rects = MouseAreaWithin(kFaceSize, kFaceSize, kHelpId);
 
 }  // namespace
 
 const ModuleParts gauge::kModuleParts = {
     .root = &face,
-    .mouse_rects = mouse_rects,
+    .mouse_rects = mouse_rects.data(),
     .header = &header,
     .own_variables = nullptr,
 };
 
 extern "C" {
-GAUGE_EXPORT ModuleLinkage Linkage = {
-    .id = kLinkageId,
-    .module_init = ModuleInit,
-    .module_deinit = ModuleDeinit,
-    .gauges = {&header, nullptr},
-};
+GAUGE_EXPORT constinit ModuleLinkage Linkage = LinkageFor(&header);
 }

@@ -1,12 +1,15 @@
 // boostdial through the gauge host: the tests every module passes, on its row;
 // the pressure conversion; where the calibration points lie; and the gauge's
 // calls into the panel services and where its needles point on the face it draws.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
 
 #include "boostdial_row.h"
+#include "face_marks.h"
 #include "module_conformance.h"
 #include "module_host.h"
 #include "needle_motion.h"
@@ -130,8 +133,6 @@ TEST_F(BoostdialScale, CalibrationTablesRunClockwiseOnTheirArcs) {
 constexpr std::uint32_t kLeft = 152, kRight = 187;
 
 double Gap(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); }
-// Clockwise turn from `from` to `to`, in (-180, 180].
-double Clockwise(double from, double to) { return -std::remainder(from - to, 360.0); }
 
 class BoostdialPanel : public BoostdialHost {
  protected:
@@ -190,25 +191,7 @@ TEST_F(BoostdialPanel, NeedlesReachFortyInTheTickAfterFive) {
   EXPECT_LT(Gap(Angle(RightNeedle()), AngleTo(191, 66)), 1e-9);
 }
 
-// Direction of the long mark near `degrees` on the face: the centre of the white
-// it leaves on a circle inside the short marks, so no other mark crosses it.
-double MarkDirection(const imaging::IndexedImage& face, double degrees) {
-  constexpr double kRadius = 86.5;
-  double sum = 0, weight = 0;
-  for (double d = degrees - 6; d <= degrees + 6; d += 0.01) {
-    const double a = (d - 90) * kPi / 180;
-    const imaging::Rgb c =
-        face.at(int(std::floor(151.5 + kRadius * std::cos(a))), int(std::floor(148.5 + kRadius * std::sin(a))));
-    const double w = std::max(0.0, (c.r + c.g + c.b) / 3.0 - 128);
-    sum += w * d, weight += w;
-  }
-  return weight > 0 ? sum / weight : std::numeric_limits<double>::quiet_NaN();
-}
-
-TEST_F(BoostdialPanel, EachNeedleAtEachCalibrationValuePointsAtItsLongMark) {
-  std::string error;
-  const auto face = module_->Bitmaps().Load(4096, &error);
-  ASSERT_TRUE(face) << error;
+TEST_F(BoostdialPanel, EachNeedleAtEachCalibrationValuePointsAtItsPoint) {
   host_->Install(0);
   for (const gauge::ElementNeedle* needle : {LeftNeedle(), RightNeedle()}) {
     const bool left = needle == LeftNeedle();
@@ -221,20 +204,58 @@ TEST_F(BoostdialPanel, EachNeedleAtEachCalibrationValuePointsAtItsLongMark) {
       const std::string where = (left ? "left " : "right ") + std::to_string(int(p.value));
       const double angle = Angle(needle);
       ASSERT_LT(Gap(angle, AngleTo(p.x, p.y)), 1e-9) << where;
-      // The face is drawn to match: left marks on their points, right marks
-      // the left ones mirrored, which leaves the right points a little anticlockwise.
-      const double off = Clockwise(angle, MarkDirection(*face, angle));
-      if (left) {
-        EXPECT_LE(std::fabs(off), 0.6) << where;
-      } else {
-        EXPECT_GE(off, 0.8) << where;
-        EXPECT_LE(off, 2.1) << where;
-      }
       // And the pointer is drawn where the needle points.
       const double a = (angle - 90) * kPi / 180;
       const std::uint8_t* px = host_->Frame().At(int(151.5 + 78 * std::cos(a)), int(148.5 + 78 * std::sin(a)));
       EXPECT_GE(std::min({px[0], px[1], px[2]}), 230) << where << ": no pointer drawn";
     }
+  }
+}
+
+// The marks as the face's pixels show them, each against the angle the host
+// gives its needle for the mark's value: white on the speckled grey.
+double White(imaging::Rgb c) { return std::max(0.0, (c.r + c.g + c.b) / 3.0 - 128); }
+
+TEST_F(BoostdialPanel, EveryMarkAndNumberStandsWhereTheHostPointsItsNeedle) {
+  std::string error;
+  const auto face = module_->Bitmaps().Load(4096, &error);
+  ASSERT_TRUE(face) << error;
+  struct Arc {
+    const char* name;
+    const ElementNeedle* needle;
+    double from, to;  // the arc's side of the dial, clockwise
+    int first, step;  // inches of its marks, clockwise
+  } arcs[] = {{"left", LeftNeedle(), 200, 350, 5, 1}, {"right", RightNeedle(), 10, 160, 40, -1}};
+  for (const Arc& arc : arcs) {
+    const ElementNeedle& n = *arc.needle;
+    const auto needle_at = [&](int inches) {
+      return gaugehost::AngleForValue(n.calibration, n.calibration_count, n.header.x, n.header.y, inches);
+    };
+    const auto ring = [&](double inner, double outer) {
+      return gaugehost::Ring{n.header.x, n.header.y, inner, outer, arc.from, arc.to};
+    };
+    // Every mark crosses the first ring, only the long ones the second; the numbers lie beyond.
+    const auto marks = gaugehost::FindMarks(*face, ring(91.5, 96.0), White, 0.8);
+    const auto long_marks = gaugehost::FindMarks(*face, ring(83.5, 88.5), White, 0.8);
+    const auto numbers = gaugehost::FindMarks(*face, ring(103.0, 125.0), White, 3.0);
+    ASSERT_EQ(marks.size(), 36u) << arc.name;
+    ASSERT_EQ(long_marks.size(), 8u) << arc.name;
+    ASSERT_EQ(numbers.size(), 8u) << arc.name;
+    double largest = 0;
+    for (int i = 0; i < 36; ++i) {
+      const int inches = arc.first + arc.step * i;
+      const double off = Gap(marks[i].direction, needle_at(inches));
+      EXPECT_LE(off, 0.5) << arc.name << " mark " << inches;
+      largest = std::max(largest, off);
+    }
+    for (int i = 0; i < 8; ++i) {
+      const int inches = arc.first + arc.step * 5 * i;
+      const double off = Gap(long_marks[i].direction, needle_at(inches));
+      EXPECT_LE(off, 0.5) << arc.name << " long mark " << inches;
+      largest = std::max(largest, off);
+      EXPECT_LE(Gap(numbers[i].box_direction, long_marks[i].direction), 1.0) << arc.name << " number " << inches;
+    }
+    std::printf("%s arc: largest needle-to-mark difference %.2f degrees\n", arc.name, largest);
   }
 }
 

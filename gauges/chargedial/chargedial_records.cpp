@@ -4,7 +4,7 @@
 #include "chargedial_bitmaps.h"
 #include "chargedial_scale.h"
 #include "chargedial_values.h"
-#include "gauge_frame.h"
+#include "frame_records.h"
 
 using namespace gauge;
 using namespace chargedial;
@@ -65,37 +65,20 @@ ElementHeader* element_list[] = {&meter_face.header, nullptr};
 
 char gauge_name[] = "chargedial";
 
-GaugeHeader header = {
-    .version = kHeaderVersion,
-    .name = gauge_name,
-    .element_list = element_list,
-    GAUGE_FRAME_ROUTINES,
-    .default_size_mm = 57,
-};
+constinit GaugeHeader header = GaugeHeaderFor(gauge_name, element_list, 57);
 
 // One area, the outermost: it takes the face's size.
-// clang-format off
-MouseRect meter_mouse_rects[] = {
-    {.kind = kMouseOpen, .cursor = -1, .help_id = 42264},
-    {.kind = kMouseClose, .cursor = -1},
-    {.kind = kMouseEnd, .cursor = -1},
-};
-// clang-format on
+constinit auto meter_mouse_rects = OneMouseArea(42264);
 
 }  // namespace
 
 const ModuleParts gauge::kModuleParts = {
     .root = &meter_face,
-    .mouse_rects = meter_mouse_rects,
+    .mouse_rects = meter_mouse_rects.data(),
     .header = &header,
     .own_variables = nullptr,
 };
 
 extern "C" {
-GAUGE_EXPORT ModuleLinkage Linkage = {
-    .id = kLinkageId,
-    .module_init = ModuleInit,
-    .module_deinit = ModuleDeinit,
-    .gauges = {&header, nullptr},
-};
+GAUGE_EXPORT constinit ModuleLinkage Linkage = LinkageFor(&header);
 }

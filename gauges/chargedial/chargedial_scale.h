@@ -21,16 +21,16 @@ constexpr double kCentreY = 151.0;
 constexpr double kRingOuter = 150.0;  // pure black beyond
 constexpr double kRingInner = 131.0;
 
-// The scale is drawn about the pivot pixel's left half, so that the 3-pixel
-// 0 mark covers whole columns 149 to 151 and stands over the needle at zero.
-constexpr double kScaleX = kPivotX - 0.5;
+// The scale is drawn about the pivot pixel's centre, which the needle turns
+// about, so that each mark stands under the needle's middle for its value.
+constexpr double kScaleX = kPivotX + 0.5;
 constexpr double kScaleY = kPivotY + 0.5;
 constexpr double kArcInner = 138.0;
 constexpr double kArcOuter = 145.0;
-constexpr double kArcLeft = -36.7;  // degrees clockwise from straight up
-constexpr double kArcRight = 36.8;
-constexpr double kTenMark = 12.0;
-constexpr double kEndMark = 36.0;
+// The 10 marks stand where the needle points for these values, the heavy 25
+// marks at the table's ends; the arc's lines run on under the end marks.
+constexpr double kTenMarkValue = 0.2;
+constexpr double kArcPastEndMarks = 0.8;  // degrees
 constexpr double kEndMarkInner = 128.0;
 constexpr double kEndMarkOuter = 150.0;
 constexpr double kMarkOuter = 151.0;  // 0 and 10 marks, from the inner line outwards

@@ -1,12 +1,15 @@
 // chargedial through the gauge host: the tests every module passes, on its row;
 // the centre-zero conversion, the needle on the face and its swing; and the
 // bitmaps the module carries against the layout they were drawn to.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
 #include "chargedial_row.h"
 #include "chargedial_scale.h"
+#include "face_marks.h"
 #include "geometry.h"
 #include "module_conformance.h"
 #include "module_host.h"
@@ -54,8 +57,8 @@ TEST_F(ChargedialHost, CentreZeroConversion) {
       {-1e300, -0.5},
       {kInf, 0.5},
       {-kInf, -0.5},
-      {std::numeric_limits<double>::quiet_NaN(), -0.5},
-      {-std::numeric_limits<double>::quiet_NaN(), -0.5},
+      {std::numeric_limits<double>::quiet_NaN(), 0.0},  // no reading: the centre zero
+      {-std::numeric_limits<double>::quiet_NaN(), 0.0},
   };
   // clang-format on
   gauge::TokenVariable& source = Needle()->source;
@@ -93,7 +96,7 @@ TEST_F(ChargedialHost, NeedleAtEachCalibrationValuePointsAtItsPoint) {
   const struct {
     double raw;
     int point;
-  } cases[] = {{-32767.5, 0}, {0, 1}, {32767.5, 2}, {-1e9, 0}, {1e9, 2}};
+  } cases[] = {{-32767.5, 0}, {0, 1}, {32767.5, 2}, {-1e9, 0}, {1e9, 2}, {std::numeric_limits<double>::quiet_NaN(), 1}};
   host_->Install(0);
   for (const auto& c : cases) {
     host_->SetValue(352, c.raw);
@@ -179,15 +182,6 @@ class MeterFace : public ::testing::Test {
   static void TearDownTestSuite() { delete face_; }
   static imaging::Rgb At(int x, int y) { return face_->at(x, y); }
   static double FromCentre(int x, int y) { return std::hypot(x + 0.5 - kCentreX, y + 0.5 - kCentreY); }
-  // Whether any figure pixel lies within a pixel of the point `r` from the scale centre at `degrees`.
-  static bool FigureNear(double degrees, double r) {
-    const double a = degrees * kPi / 180.0;
-    const int x = int(std::floor(kScaleX + r * std::sin(a))), y = int(std::floor(kScaleY - r * std::cos(a)));
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx)
-        if (IsFigure(At(x + dx, y + dy))) return true;
-    return false;
-  }
   static imaging::IndexedImage* face_;
 };
 imaging::IndexedImage* MeterFace::face_ = nullptr;
@@ -233,31 +227,71 @@ TEST_F(MeterFace, NearBlackAboveThePlateAndTexturedGreyPlateBelow) {
   EXPECT_FALSE(IsFigure(At(int(kCentreX), kPlateTop - 1)));
 }
 
-TEST_F(MeterFace, ZeroMarkCoversColumns149To151OverTheMiddlePoint) {
+// The needle's middle column at zero is the pivot's, 151.
+TEST_F(MeterFace, ZeroMarkCoversColumns150To152OverTheNeedleAtZero) {
   const ScalePoint& zero = kScale[1];
   for (int y = zero.y - 3; y > zero.y - 13; --y) {  // from the arc outwards
-    for (int x = 149; x <= 151; ++x) EXPECT_TRUE(IsFigure(At(x, y))) << x << ", " << y;
+    for (int x = 150; x <= 152; ++x) EXPECT_TRUE(IsFigure(At(x, y))) << x << ", " << y;
     if (y < zero.y - 10) {  // above the outer line
-      EXPECT_FALSE(IsFigure(At(148, y))) << y;
-      EXPECT_FALSE(IsFigure(At(152, y))) << y;
+      EXPECT_FALSE(IsFigure(At(149, y))) << y;
+      EXPECT_FALSE(IsFigure(At(153, y))) << y;
     }
   }
   EXPECT_FALSE(IsFigure(At(zero.x, zero.y)));  // just inside the arc
 }
 
-TEST_F(MeterFace, ArcAndMarksStandWhereTheScaleSays) {
-  for (double a = kArcLeft + 0.5; a < kArcRight - 0.5; a += 1.0) {
-    EXPECT_TRUE(FigureNear(a, kArcInner)) << a;
-    EXPECT_TRUE(FigureNear(a, kArcOuter)) << a;
-    EXPECT_FALSE(FigureNear(a, (kArcInner + kArcOuter) / 2) && std::fabs(std::remainder(a, kTenMark)) > 2) << a;
+// The face's marks and figures as its pixels show them, against the angle the
+// host gives the needle for each mark's value: the face reads 50 times it.
+class MeterMarks : public ChargedialHost {
+ protected:
+  void SetUp() override {
+    ChargedialHost::SetUp();
+    std::string error;
+    const auto face = module_->Bitmaps().Load(4096, &error);
+    ASSERT_TRUE(face) << error;
+    face_ = *face;
   }
-  EXPECT_FALSE(FigureNear(kArcLeft - 2, kArcOuter));
-  EXPECT_FALSE(FigureNear(kArcRight + 2, kArcOuter));
-  for (double a : {-kTenMark, kTenMark}) EXPECT_TRUE(FigureNear(a, kMarkOuter - 2)) << a;
-  for (double a : {-kEndMark, kEndMark})
-    for (double r = kEndMarkInner + 1; r < kEndMarkOuter; r += 2) EXPECT_TRUE(FigureNear(a, r)) << a << " " << r;
-  // The calibration ends lie a few degrees beyond the 25 marks, clear of them.
-  for (const ScalePoint& p : {kScale[0], kScale[2]}) EXPECT_FALSE(IsFigure(At(p.x, p.y)));
+  double NeedleAt(double value) const {
+    const gauge::ElementNeedle& n = *Needle();
+    return gaugehost::AngleForValue(n.calibration, n.calibration_count, n.header.x, n.header.y, value);
+  }
+  // Marks crossing the ring `inner` to `outer` from the pivot, on the scale's side of the dial.
+  std::vector<gaugehost::FaceMark> Find(double inner, double outer, double gap) const {
+    return gaugehost::FindMarks(face_, {Needle()->header.x, Needle()->header.y, inner, outer, 316, 44}, Cream, gap);
+  }
+  static double Cream(imaging::Rgb c) { return std::max(0.0, (c.r + c.g + c.b) / 3.0 - 80); }
+  imaging::IndexedImage face_;
+};
+
+TEST_F(MeterMarks, EachMarkAndFigureStandsWhereTheNeedlePointsForIt) {
+  const double values[] = {-0.5, -0.2, 0.0, 0.2, 0.5};
+  const auto marks = Find(139.5, 143.5, 0.8);  // between the arc's two lines
+  const auto figures = Find(152.0, 170.0, 3.0);
+  ASSERT_EQ(marks.size(), 5u);
+  ASSERT_EQ(figures.size(), 5u);
+  double largest = 0;
+  for (int i = 0; i < 5; ++i) {
+    const double off = Gap(marks[i].direction, NeedleAt(values[i]));
+    EXPECT_LE(off, 0.5) << "mark " << values[i] * 50;
+    largest = std::max(largest, off);
+    EXPECT_LE(Gap(figures[i].box_direction, marks[i].direction), 1.0) << "figure " << values[i] * 50;
+  }
+  std::printf("largest needle-to-mark difference %.2f degrees\n", largest);
+}
+
+// The arc's lines run across the whole deflection, and end under the end marks.
+TEST_F(MeterMarks, ArcSpansTheNeedlesWholeDeflection) {
+  const double left = NeedleAt(-0.5), right = NeedleAt(0.5);
+  for (double r : {138.0, 145.0}) {
+    const auto line = Find(r - 1, r + 1, 0.8);
+    ASSERT_EQ(line.size(), 1u) << r;
+    const double before_left = std::remainder(left - line[0].first, 360.0);
+    const double beyond_right = std::remainder(line[0].last - right, 360.0);
+    EXPECT_GE(before_left, 0.0) << r;
+    EXPECT_LE(before_left, 1.5) << r;
+    EXPECT_GE(beyond_right, 0.0) << r;
+    EXPECT_LE(beyond_right, 1.5) << r;
+  }
 }
 
 TEST_F(MeterFace, VoltsFillsItsRowsUnderTheArc) {

@@ -34,8 +34,3 @@ PanelServices* Services();
 }  // namespace gauge
 
 extern "C" GAUGE_EXPORT gauge::ModuleImports ImportTable;
-
-// The seven routines of a gauge header, for its designated initialiser.
-#define GAUGE_FRAME_ROUTINES                                                                        \
-  .query = gauge::GaugeQuery, .install = gauge::GaugeInstall, .initialize = gauge::GaugeInitialize, \
-  .update = gauge::GaugeUpdate, .generate = gauge::GaugeGenerate, .draw = gauge::GaugeDraw, .kill = gauge::GaugeKill

@@ -88,7 +88,8 @@ Options Parse(int argc, char** argv) {
 }
 
 void Write(const std::string& path, const Canvas& canvas) {
-  if (!WritePng(path, canvas)) throw GaugeError("cannot write " + path);
+  const imaging::Bytes png = imaging::EncodePngRgba(canvas.width, canvas.height, canvas.rgba);
+  if (png.empty() || !imaging::WriteBytes(path, png)) throw GaugeError("cannot write " + path);
 }
 
 // One row of the contact sheet for "TOKEN=V1,V2,...".

@@ -2,7 +2,7 @@
 // two needles about their own pivots under two lettered bands. Every field not
 // named is 0: the host's.
 #include "tankdial_values.h"
-#include "gauge_frame.h"
+#include "frame_records.h"
 #include "tankdial_bitmaps.h"
 #include "tankdial_scale.h"
 
@@ -103,22 +103,10 @@ ElementHeader* element_list[] = {&face.header};
 
 char gauge_name[] = "Dual_Fuel_Q_RIGHT_pct_ms";
 
-GaugeHeader header = {
-    .version = kHeaderVersion,
-    .name = gauge_name,
-    .element_list = element_list,
-    GAUGE_FRAME_ROUTINES,
-    .default_size_mm = 57,
-};
+constinit GaugeHeader header = GaugeHeaderFor(gauge_name, element_list, 57);
 
 // One area, the outermost: it takes the face's size.
-// clang-format off
-MouseRect fuel_mouse_rects[] = {
-    {.kind = kMouseOpen, .cursor = -1, .help_id = 42500},
-    {.kind = kMouseClose, .cursor = -1},
-    {.kind = kMouseEnd, .cursor = -1},
-};
-// clang-format on
+constinit auto fuel_mouse_rects = OneMouseArea(42500);
 
 // Bound at install in this order.
 TokenVariable* const own_variables[] = {&aux_companion, &main_companion, nullptr};
@@ -127,17 +115,12 @@ TokenVariable* const own_variables[] = {&aux_companion, &main_companion, nullptr
 
 const ModuleParts gauge::kModuleParts = {
     .root = &face,
-    .mouse_rects = fuel_mouse_rects,
+    .mouse_rects = fuel_mouse_rects.data(),
     .header = &header,
     .own_variables = own_variables,
 };
 
-extern "C" {
 // One empty routine serves as both module init and deinit.
-GAUGE_EXPORT ModuleLinkage Linkage = {
-    .id = kLinkageId,
-    .module_init = ModuleInit,
-    .module_deinit = ModuleInit,
-    .gauges = {&header, nullptr},
-};
+extern "C" {
+GAUGE_EXPORT constinit ModuleLinkage Linkage = LinkageFor(&header, ModuleInit, ModuleInit);
 }

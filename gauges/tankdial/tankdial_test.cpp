@@ -1,10 +1,13 @@
 // tankdial through the gauge host: the tests every module passes, on its row;
 // the fuel-percent conversion of both needles; the variables of its own; and the
 // dial as the host draws it.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
+#include "face_marks.h"
 #include "module_conformance.h"
 #include "module_host.h"
 #include "needle_motion.h"
@@ -75,9 +78,13 @@ const Case kCases[] = {
     {kInf, 0, 0.0, "companion 0 with an infinite level"},
     {kNan, 0, 0.0, "companion 0 with a level not a number"},
     {8388607, kNan, 0.0, "companion not a number"},
-    {8388607, -1, 100.0, "any other companion value counts as on"},
-    {8388607, kInf, 100.0, "infinite companion counts as on"},
-    {4194303.5, 1e-300, 50.0, "tiny companion counts as on"},
+    {8388607, -1, 0.0, "a negative capacity is no tank"},
+    {8388607, -1e300, 0.0, "a negative capacity is no tank"},
+    {8388607, -kInf, 0.0, "an infinite capacity is no tank"},
+    {8388607, kInf, 0.0, "an infinite capacity is no tank"},
+    {8388607, 1e300, 100.0, "any positive finite capacity counts as on"},
+    {4194303.5, 1e-300, 50.0, "tiny capacity counts as on"},
+    {4194303.5, std::numeric_limits<double>::denorm_min(), 50.0, "tiny capacity counts as on"},
 };
 // clang-format on
 
@@ -219,6 +226,31 @@ TEST_F(TankdialRender, EachNeedleAtEachCalibrationValuePointsAlongItsTick) {
       EXPECT_GT(drawn[0] + drawn[1] + drawn[2], 3 * 200);
     }
   }
+}
+
+// Each tick as the face's pixels show it, against the angle the host gives its
+// needle for the tick's value: found just inside the scale's arc, within 5
+// degrees of that angle, white or red on the dark ground.
+double Marking(Rgb c) { return std::max(0.0, std::max({c.r, c.g, c.b}) - 100.0); }
+
+TEST_F(TankdialRender, EveryTickStandsWhereTheHostPointsItsNeedle) {
+  const IndexedImage face = Bitmap(kFaceBitmap);
+  double largest = 0;
+  for (const gauge::ElementNeedle* needle : {MainNeedle(), AuxNeedle()}) {
+    const gauge::ElementNeedle& n = *needle;
+    for (unsigned i = 0; i < n.calibration_count; ++i) {
+      const gauge::CalibrationPoint& p = n.calibration[i];
+      SCOPED_TRACE(std::to_string(n.source.token) + " at " + std::to_string(p.value));
+      const double want = gaugehost::AngleForValue(n.calibration, n.calibration_count, n.header.x, n.header.y, p.value);
+      const double d = std::hypot(p.x - n.header.x, p.y - n.header.y);
+      const auto ticks =
+          gaugehost::FindMarks(face, {n.header.x, n.header.y, d - 6, d - 3, want - 5, want + 5}, Marking, 2.0);
+      ASSERT_EQ(ticks.size(), 1u);
+      EXPECT_LE(Gap(ticks[0].direction, want), 0.5);
+      largest = std::max(largest, Gap(ticks[0].direction, want));
+    }
+  }
+  std::printf("largest needle-to-mark difference %.2f degrees\n", largest);
 }
 
 TEST_F(TankdialRender, LabelsHideTheNeedlesAtTheirPivots) {

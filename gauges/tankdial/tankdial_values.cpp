@@ -19,7 +19,8 @@ double FuelPercent(const gauge::TokenVariable* source, gauge::TokenVariable* com
   gauge::Services()->variable_lookup(companion);
   const double c = companion->value;
   double r = 0.0;
-  if (c != 0.0 && !std::isnan(c)) r = v * kPerLevel * 100.0;
+  // Only a tank of some real capacity has a level to show; else the needle rests at empty.
+  if (c > 0.0 && std::isfinite(c)) r = v * kPerLevel * 100.0;
   if (r > 99.0) return 100.0;
   if (r < 0.5 || std::isnan(r)) return 0.0;
   return r;

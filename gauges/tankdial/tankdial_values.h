@@ -1,5 +1,6 @@
 // The fuel-percent conversion of both needles, and the module's own variables
-// it reads: while a companion reads 0 its needle shows 0.
+// it reads: while a companion (the tank's capacity) reads no positive finite
+// number its needle shows 0.
 #pragma once
 
 #include "gauge_records.h"

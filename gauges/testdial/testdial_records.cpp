@@ -3,7 +3,7 @@
 // a label drawn without transparency over the pivot, a nested children list,
 // own variables bound at install, failure and mouse lists. Every field not named
 // is 0: the host's.
-#include "gauge_frame.h"
+#include "frame_records.h"
 #include "testdial_bitmaps.h"
 #include "testdial_scale.h"
 #include "testdial_values.h"
@@ -94,21 +94,9 @@ ElementHeader* element_list[] = {&face.header};
 
 char gauge_name[] = "testdial";
 
-GaugeHeader header = {
-    .version = kHeaderVersion,
-    .name = gauge_name,
-    .element_list = element_list,
-    GAUGE_FRAME_ROUTINES,
-    .default_size_mm = 57,
-};
+constinit GaugeHeader header = GaugeHeaderFor(gauge_name, element_list, 57);
 
-// clang-format off
-MouseRect mouse_rects[] = {
-    {.kind = kMouseOpen, .cursor = -1, .help_id = 42000},
-    {.kind = kMouseClose, .cursor = -1},
-    {.kind = kMouseEnd, .cursor = -1},
-};
-// clang-format on
+constinit auto mouse_rects = OneMouseArea(42000);
 
 TokenVariable* const own_variables[] = {&sweep_enable, &drop_enable, nullptr};
 
@@ -116,16 +104,11 @@ TokenVariable* const own_variables[] = {&sweep_enable, &drop_enable, nullptr};
 
 const ModuleParts gauge::kModuleParts = {
     .root = &face,
-    .mouse_rects = mouse_rects,
+    .mouse_rects = mouse_rects.data(),
     .header = &header,
     .own_variables = own_variables,
 };
 
 extern "C" {
-GAUGE_EXPORT ModuleLinkage Linkage = {
-    .id = kLinkageId,
-    .module_init = ModuleInit,
-    .module_deinit = ModuleDeinit,
-    .gauges = {&header, nullptr},
-};
+GAUGE_EXPORT constinit ModuleLinkage Linkage = LinkageFor(&header);
 }

@@ -131,22 +131,22 @@ struct Module {
 };
 void PrintTo(const Module& m, std::ostream* out) { *out << m.row->module; }
 
-// A tank reads level / 8388607 percent with a companion that is not 0.
+// A tank reads level / 8388607 percent with a companion that is a positive finite number.
 const std::vector<Case> kFuelCases = {
-    {8388607, 1, 100, 0},        {8304720, 1, 98.99999, 1e-5}, {8304721, 1, 100, 0}, {41943, 1, 0, 0},
-    {41944, 1, 0.5000115, 1e-7}, {4194303.5, 1, 50, 1e-9},     {8388607, 0, 0, 0},   {-1, 1, 0, 0},
-    {8388608, 1, 100, 0},
+    {8388607, 1, 100, 0},        {8304720, 1, 98.99999, 1e-5}, {8304721, 1, 100, 0},  {41943, 1, 0, 0},
+    {41944, 1, 0.5000115, 1e-7}, {4194303.5, 1, 50, 1e-9},     {8388607, 0, 0, 0},    {-1, 1, 0, 0},
+    {8388608, 1, 100, 0},        {8388607, -1, 0, 0},          {8388607, kInf, 0, 0}, {8388607, kNan, 0, 0},
 };
 // 1040 to the inch of mercury, 5 below 10 inches, at most 40.
 const std::vector<Case> kPressureCases = {
     {0, 0, 5, 0},      {-1, 0, 5, 0},     {10399, 0, 5, 0}, {10400, 0, 10, 0}, {20800, 0, 20, 0},
     {41600, 0, 40, 0}, {41601, 0, 40, 0}, {kNan, 0, 5, 0},  {kInf, 0, 40, 0},  {-kInf, 0, 5, 0},
 };
-// 65535 to one, held within -0.5 and 0.5.
+// 65535 to one, held within -0.5 and 0.5; not a number at the centre zero.
 const std::vector<Case> kCentreZeroCases = {
     {0, 0, 0, 0},           {32767.5, 0, 0.5, 0}, {32768, 0, 0.5, 0},  {65535, 0, 0.5, 0},
     {-32767.5, 0, -0.5, 0}, {-32768, 0, -0.5, 0}, {13107, 0, 0.2, 0},  {-13107, 0, -0.2, 0},
-    {kNan, 0, -0.5, 0},     {kInf, 0, 0.5, 0},    {-kInf, 0, -0.5, 0},
+    {kNan, 0, 0, 0},        {kInf, 0, 0.5, 0},    {-kInf, 0, -0.5, 0},
 };
 
 // The aux-tank needle's companion is token 300, the main-tank needle's 298.

@@ -1,6 +1,7 @@
 #include "aircraft_file.h"
 
 #include <exception>
+#include <string_view>
 #include <vector>
 
 #include "config_file.h"
@@ -13,6 +14,20 @@ namespace {
 
 constexpr char kEmptyWeightKey[] = "empty_weight";
 constexpr char kMaxGrossWeightKey[] = "max_gross_weight";
+constexpr char kEmptyCentreKey[] = "empty_weight_CG_position";
+constexpr char kFuelTypeKey[] = "fuel_type";
+
+// The n-th of a list of numbers such as "-1.80, 0.0, 0.0 // feet"; missing where it is not a number.
+std::optional<double> ListedDecimal(const std::optional<std::string>& list, int n) {
+  if (!list) return std::nullopt;
+  std::size_t from = 0;
+  for (int i = 0; i < n; ++i) {
+    from = list->find(',', from);
+    if (from == std::string::npos) return std::nullopt;
+    ++from;
+  }
+  return ParseIniDecimal(std::string_view(*list).substr(from, list->find(',', from) - from));
+}
 
 std::string StationKey(int station) { return "station_load." + std::to_string(station); }
 std::string WeightKey(int station) { return "pweight" + std::to_string(station + 1); }
@@ -112,9 +127,13 @@ AircraftFile::Loaded AircraftFile::Load() const {
     const std::vector<std::string> keys = Keys(WeightKey);
     const auto values = text.ReadValues(kToolSection, {keys.begin(), keys.end()});
     for (int i = 0; i < kStationCount; ++i) loaded.weights[i] = ParseIniInteger(values[i].value_or("")).value_or(0);
-    const auto limits = text.ReadValues(kStationSection, {kEmptyWeightKey, kMaxGrossWeightKey});
+    const auto limits = text.ReadValues(kStationSection, {kEmptyWeightKey, kMaxGrossWeightKey, kEmptyCentreKey});
     if (limits[0]) loaded.limits.emptyWeight = ParseIniDecimal(*limits[0]);
     if (limits[1]) loaded.limits.maxGrossWeight = ParseIniDecimal(*limits[1]);
+    loaded.balance.emptyCentreLongitudinal = ListedDecimal(limits[2], 0);
+    loaded.balance.emptyCentreLateral = ListedDecimal(limits[2], 1);
+    const auto fuel = text.ReadValues(kFuelSection, {kFuelTypeKey});
+    if (fuel[0]) loaded.balance.fuelType = ParseIniDecimal(*fuel[0]);
   } catch (const std::exception&) {
     loaded = {};
     loaded.status = Status::kUnreadable;

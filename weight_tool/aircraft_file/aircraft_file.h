@@ -12,12 +12,22 @@ namespace paxtrim {
 inline constexpr char kConfigFileName[] = "Aircraft.cfg";
 inline constexpr char kToolSection[] = "ORVEX Weight Tool";
 inline constexpr char kStationSection[] = "weight_and_balance";
+inline constexpr char kFuelSection[] = "fuel";
 
 // The aircraft's own weights from its [weight_and_balance], in pounds; either is missing where the
 // file does not give it as a number.
 struct AircraftLimits {
   std::optional<double> emptyWeight;
   std::optional<double> maxGrossWeight;
+};
+
+// Where the empty aircraft's weight lies, in feet from the datum (longitudinal forward +, lateral
+// right +), from its [weight_and_balance], and the number of its fuel in [fuel]; each missing
+// where the file does not give it as a number.
+struct AircraftBalance {
+  std::optional<double> emptyCentreLongitudinal;
+  std::optional<double> emptyCentreLateral;
+  std::optional<double> fuelType;
 };
 
 // A folder's Aircraft.cfg; at a drive root the folder ends with a backslash already, and the
@@ -39,6 +49,7 @@ class AircraftFile {
     Status status = Status::kMissing;
     StationWeights weights{};  // pweight1..pweight16; 0 for whatever is missing or not a number
     AircraftLimits limits;
+    AircraftBalance balance;
   };
 
   // The working folder's file if there is one, or a save file left there; else the one in the

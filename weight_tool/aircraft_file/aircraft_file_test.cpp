@@ -311,6 +311,14 @@ std::wstring SecurityText(const std::wstring& file) {
   return out;
 }
 
+void SetAccessList(const std::wstring& file, const wchar_t* list) {
+  PSECURITY_DESCRIPTOR sd = nullptr;
+  ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(list, SDDL_REVISION_1, &sd, nullptr));
+  const bool set = SetFileSecurityW(file.c_str(), DACL_SECURITY_INFORMATION, sd);
+  LocalFree(sd);
+  ASSERT_TRUE(set);
+}
+
 TEST(SaveAircraftFile, KeepsTheFilesAttributesAndSecurity) {
   // One list that lets everyone read and one that does not: whatever a new file would get by
   // default, one of the two differs from it.
@@ -319,10 +327,7 @@ TEST(SaveAircraftFile, KeepsTheFilesAttributesAndSecurity) {
     TestFolder folder;
     folder.Write(kOriginal);
     const std::wstring file = folder.File().wstring();
-    PSECURITY_DESCRIPTOR sd = nullptr;
-    ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(list, SDDL_REVISION_1, &sd, nullptr));
-    ASSERT_TRUE(SetFileSecurityW(file.c_str(), DACL_SECURITY_INFORMATION, sd));
-    LocalFree(sd);
+    SetAccessList(file, list);
     const std::wstring security = SecurityText(file);
     ASSERT_NE(security, L"?");
     ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
@@ -710,6 +715,102 @@ TEST(LoadAircraftFile, FinishesASaveThatDiedWhileTheOldFileWasUnderItsSecondName
     EXPECT_EQ(folder.Read(), renamed ? newest : kOriginal);
     // The old file's self: the attribute it had comes back with it.
     EXPECT_EQ((GetFileAttributesW(folder.File().wstring().c_str()) & FILE_ATTRIBUTE_HIDDEN) != 0, renamed);
+  }
+}
+
+// The file itself, whatever its name: its volume and index.
+std::string FileSelf(const fs::path& file) {
+  HANDLE h = CreateFileW(file.wstring().c_str(), FILE_READ_ATTRIBUTES,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool known = h != INVALID_HANDLE_VALUE && GetFileInformationByHandle(h, &info);
+  if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+  if (!known) return "?";
+  return std::to_string(info.dwVolumeSerialNumber) + ":" + std::to_string(info.nFileIndexHigh) + ":" +
+         std::to_string(info.nFileIndexLow);
+}
+
+// Another program, a scanner say, holds the file without sharing its deletion while the save
+// renames it, and Windows refuses the rename with one error or the other; or it holds the old
+// file under its second name past the save's wait. Held for a moment, the save waits it out; held
+// for good at the first rename, nothing changes; held for good after the new file took the name,
+// the save is done, and the old file keeps its second name, under which the next start gives it
+// the new bytes and its own name back. Either way the name ends up on the old file's self.
+TEST(SaveAircraftFile, ARenameAnotherProgramHoldsUpIsWaitedOutOrFinishedAtTheNextStart) {
+  // clang-format off
+  const struct {
+    const char* name;
+    platform_answers::RefusedRenames refused;
+    bool oldFileHeld;
+    Status status;
+    bool keptForTheNextStart;
+  } cases[] = {
+      {"new file's rename, sharing violation for a moment", {1, 2, ERROR_SHARING_VIOLATION}, false, Status::kDone, false},
+      {"new file's rename, access denied for a moment", {1, 2, ERROR_ACCESS_DENIED}, false, Status::kDone, false},
+      {"old file's rename back, sharing violation for a moment", {2, 2, ERROR_SHARING_VIOLATION}, false, Status::kDone,
+       false},
+      {"new file's rename, for good", {1, 1000, ERROR_SHARING_VIOLATION}, false, Status::kRefused, false},
+      {"old file's rename back, for good", {2, 1000, ERROR_SHARING_VIOLATION}, false, Status::kDone, true},
+      {"old file held under its second name", {}, true, Status::kDone, true},
+  };
+  // clang-format on
+  const std::string whole = WholeSave();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestFolder folder;
+    folder.Write(kOriginal);
+    const std::wstring file = folder.File().wstring();
+    SetAccessList(file, L"D:P(A;;FA;;;BA)(A;;FR;;;WD)");
+    const std::wstring security = SecurityText(file);
+    const std::string self = FileSelf(folder.File());
+    platform_answers::renames = 0;
+    platform_answers::refusedRenames = c.refused;
+    if (c.oldFileHeld) platform_answers::heldUnshared = fs::path(kKeepName).wstring();
+    const Status status = Save(ConfigPath(folder.Dir()), SomeWeights(), Tails());
+    platform_answers::refusedRenames = {};
+    platform_answers::heldUnshared.clear();
+    EXPECT_GE(platform_answers::renames, c.refused.from);
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(folder.Read(), c.status == Status::kDone ? whole : kOriginal);
+    EXPECT_EQ(fs::exists(folder.File(kKeepName)), c.keptForTheNextStart);
+    // The next start.
+    EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())),
+              c.status == Status::kDone ? SomeWeights() : StationWeights{});
+    EXPECT_EQ(folder.Read(), c.status == Status::kDone ? whole : kOriginal);
+    EXPECT_EQ(folder.EntryCount(), 1);
+    EXPECT_EQ(FileSelf(folder.File()), self);
+    EXPECT_EQ(SecurityText(file), security);
+  }
+}
+
+// With a second name elsewhere the new file takes the old one's place and its access list, read
+// back, where Windows gives it; under Wine, where a copied list would set the host's mode, it
+// keeps what a new file gets.
+TEST(SaveAircraftFile, AFileWithASecondNameGivesTheNewOneItsAccessListOnWindows) {
+  for (const wchar_t* list : {L"D:P(A;;FA;;;BA)(A;;FR;;;WD)", L"D:P(A;;FA;;;BA)"}) {
+    for (const bool windows : {true, false}) {
+      SCOPED_TRACE(testing::Message() << list << (windows ? " on Windows" : " under Wine"));
+      TestFolder folder, elsewhere;
+      folder.Write(kOriginal);
+      fs::create_hard_link(folder.File(), elsewhere.File());
+      const std::wstring file = folder.File().wstring();
+      SetAccessList(file, list);
+      const std::wstring security = SecurityText(file);
+      folder.Write("", "new.cfg");
+      const std::string newFileMode = HostStat(folder.File("new.cfg"));
+      fs::remove(folder.File("new.cfg"));
+      platform_answers::asWindows = windows;
+      const Status status = Save(ConfigPath(folder.Dir()), SomeWeights(), Tails());
+      platform_answers::asWindows = false;
+      EXPECT_EQ(status, Status::kDone);
+      EXPECT_EQ(LoadStationWeights(ConfigPath(folder.Dir())), SomeWeights());
+      EXPECT_EQ(elsewhere.Read(), kOriginal);
+      if (windows) {
+        EXPECT_EQ(SecurityText(file), security);
+      } else {
+        EXPECT_EQ(HostStat(folder.File()), newFileMode);
+      }
+    }
   }
 }
 #endif

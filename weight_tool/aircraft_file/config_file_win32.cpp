@@ -49,10 +49,8 @@ class Handle {
   HANDLE h_ = INVALID_HANDLE_VALUE;
 };
 
-bool UnderWine() {
-  static const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-  return wine;
-}
+// Asked at each save, so that a test program can answer it either way.
+bool UnderWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
 
 struct Identity {
   DWORD volume = 0, high = 0, low = 0;
@@ -313,10 +311,10 @@ class SaveTransaction {
     // Not the old file any more: the new one, in place, stands on its own.
     if (old.kind != Leftover::Kind::kOwn || !old.identity.SameFileAs(target_.identity)) return true;
     if (Rewrite(old.file.Get(), pieces) && RenameOpenFile(old.file.Get(), target_.path, true)) return true;
-    // Failing this too, the old file stays under its second name for the next start to finish.
+    // Back as it was under its own name, the save did not happen; else the whole new file keeps
+    // the name, and the old file its second name for the next start to finish.
     const std::vector<std::string_view> before = {original};
-    if (Rewrite(old.file.Get(), before)) RenameOpenFile(old.file.Get(), target_.path, true);
-    return false;
+    return !(Rewrite(old.file.Get(), before) && RenameOpenFile(old.file.Get(), target_.path, true));
   }
 
  private:

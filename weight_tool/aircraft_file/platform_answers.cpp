@@ -5,7 +5,12 @@
 #ifdef _WIN32
 #include <windows.h>
 
+#include <cstddef>
+#include <cstring>
 #include <cwchar>
+#include <vector>
+
+#include "system_call.h"
 #else
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -26,16 +31,22 @@ bool FlushFails() { return ++flushes == failingFlush; }
 std::uint32_t readsLockedUntil = 0;
 int lockedReads = 0;
 bool plainPathLimit = false;
+RefusedRenames refusedRenames;
+int renames = 0;
+std::wstring heldUnshared;
+bool asWindows = false;
 
 namespace {
 
 using FlushCall = BOOL(WINAPI*)(HANDLE);
 using ReadCall = BOOL(WINAPI*)(HANDLE, void*, DWORD, DWORD*, OVERLAPPED*);
 using OpenCall = HANDLE(WINAPI*)(const wchar_t*, DWORD, DWORD, SECURITY_ATTRIBUTES*, DWORD, DWORD, HANDLE);
+using SetInfoCall = BOOL(WINAPI*)(HANDLE, FILE_INFO_BY_HANDLE_CLASS, void*, DWORD);
+using ProcCall = FARPROC(WINAPI*)(HMODULE, const char*);
 
 template <typename Call>
 Call SystemCall(const char* name) {
-  return reinterpret_cast<Call>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), name)));
+  return paxtrim::SystemCall<Call>(L"kernel32.dll", name);
 }
 
 BOOL WINAPI Flush(HANDLE file) {
@@ -62,7 +73,43 @@ HANDLE WINAPI Open(const wchar_t* name, DWORD access, DWORD share, SECURITY_ATTR
     SetLastError(ERROR_PATH_NOT_FOUND);
     return INVALID_HANDLE_VALUE;
   }
+  const wchar_t* last = std::wcsrchr(name, L'\\');
+  if (!heldUnshared.empty() && lstrcmpiW(last ? last + 1 : name, heldUnshared.c_str()) == 0) {
+    SetLastError(ERROR_SHARING_VIOLATION);
+    return INVALID_HANDLE_VALUE;
+  }
   return open(name, access, share, security, disposition, flags, model);
+}
+
+BOOL WINAPI SetInfo(HANDLE file, FILE_INFO_BY_HANDLE_CLASS kind, void* info, DWORD size) {
+  static const auto set = SystemCall<SetInfoCall>("SetFileInformationByHandle");
+  if (kind != FileRenameInfo) return set(file, kind, info, size);
+  ++renames;
+  if (renames >= refusedRenames.from && renames - refusedRenames.from < refusedRenames.count) {
+    SetLastError(refusedRenames.error);
+    return FALSE;
+  }
+  const auto* rename = static_cast<const FILE_RENAME_INFO*>(info);
+  const std::size_t nameAt = offsetof(FILE_RENAME_INFO, FileName);
+  if (size < nameAt || rename->FileNameLength % sizeof(wchar_t) || size - nameAt < rename->FileNameLength) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  std::vector<unsigned char> exact(sizeof(FILE_RENAME_INFO) + rename->FileNameLength);
+  std::memcpy(exact.data(), info, nameAt + rename->FileNameLength);
+  auto* named = reinterpret_cast<FILE_RENAME_INFO*>(exact.data());
+  named->FileName[rename->FileNameLength / sizeof(wchar_t)] = L'\0';
+  return set(file, kind, named, static_cast<DWORD>(exact.size()));
+}
+
+FARPROC WINAPI ProcAddress(HMODULE module, const char* name) {
+  static const auto find = SystemCall<ProcCall>("GetProcAddress");
+  // A name, not an ordinal.
+  if (asWindows && reinterpret_cast<std::uintptr_t>(name) > 0xFFFF && std::strcmp(name, "wine_get_version") == 0) {
+    SetLastError(ERROR_PROC_NOT_FOUND);
+    return nullptr;
+  }
+  return find(module, name);
 }
 
 }  // namespace
@@ -77,6 +124,8 @@ extern "C" {
 answers::FlushCall flushImport __asm__("__imp__FlushFileBuffers@4") = answers::Flush;
 answers::ReadCall readImport __asm__("__imp__ReadFile@20") = answers::Read;
 answers::OpenCall openImport __asm__("__imp__CreateFileW@28") = answers::Open;
+answers::SetInfoCall setInfoImport __asm__("__imp__SetFileInformationByHandle@16") = answers::SetInfo;
+answers::ProcCall procImport __asm__("__imp__GetProcAddress@8") = answers::ProcAddress;
 }
 #elif !defined(_WIN32)
 extern "C" int fsync(int fd) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace paxtrim::platform_answers {
 
@@ -21,6 +22,25 @@ extern int lockedReads;
 // Windows' limit on a path in its plain form: opened by a plain name of MAX_PATH characters or
 // more, a file is not found. Wine takes any length.
 extern bool plainPathLimit;
+
+// Every rename by handle takes its new name as Windows takes it, `FileNameLength` bytes of it;
+// Wine reads the name to its NUL. Renames are counted from 1 by `renames`: `count` of them from
+// the one numbered `from` fail with `error`, as Windows fails them while another program holds
+// the file without sharing its deletion (a scanner).
+struct RefusedRenames {
+  int from = 0;
+  int count = 0;
+  std::uint32_t error = 0;
+};
+extern RefusedRenames refusedRenames;
+extern int renames;
+
+// Opens of a file by this last part of its name, in any letter case, fail as while another
+// program holds it unshared; empty: none.
+extern std::wstring heldUnshared;
+
+// Where the program asks whether it runs under Wine, the answer is Windows'.
+extern bool asWindows;
 #endif
 
 }  // namespace paxtrim::platform_answers

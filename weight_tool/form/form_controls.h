@@ -2,8 +2,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "balance.h"
 #include "station_table.h"
 
 namespace paxtrim {
@@ -12,6 +14,14 @@ class Label {
  public:
   virtual ~Label() = default;
   virtual void SetCaption(const std::string& caption) = 0;
+};
+
+// A mark on the cabin's top view at a place in the aircraft.
+class BalanceMark {
+ public:
+  virtual ~BalanceMark() = default;
+  // None hides it.
+  virtual void MoveTo(const std::optional<CabinPoint>& at) = 0;
 };
 
 class SeatToggle {
@@ -53,6 +63,9 @@ struct FormControls {
   Label* smallLabels[kBaggageCount] = {};      // anzNose, anzRear, anzLwing, anzRwing
   SeatToggle* seats[kSeatCount] = {};          // p1..p12
   BaggageSlider* sliders[kBaggageCount] = {};  // vbNose, vbRear, vblw, vbrw
+  Label* balance[kBalanceFigures] = {};        // anzWeight, anzCG, anzCGLateral, anzFuel
+  BalanceMark* centreMark = nullptr;           // markCG, the load's centre of gravity
+  BalanceMark* emptyCentreMark = nullptr;      // markEmptyCG, the empty aircraft's
 };
 
 // The event loop's part: an error that escapes a handler ends it and is shown

@@ -24,6 +24,36 @@ inline constexpr char kOverweightQuestionFormat[] =
     "The payload brings the aircraft to %s lbs (%s kg) before fuel, above its maximum gross weight of %s lbs "
     "(%s kg). Save anyway?";
 
+// The balance readout, for the load as it will be saved; a figure needs keys of the file, and
+// says so where one is missing or not a number. Pounds come as texts, digits grouped.
+inline constexpr char kBalanceCaption[] = "Weight and balance as saved:";
+inline constexpr char kWeightBeforeFuelFormat[] = "Weight before fuel:  %s lbs = %s kg";
+inline constexpr char kCentreFormat[] = "CG:  %s ft %s of the datum";
+inline constexpr char kAftOfTheDatum[] = "aft";
+inline constexpr char kForwardOfTheDatum[] = "forward";
+inline constexpr char kCentreAtTheDatum[] = "CG:  at the datum";
+inline constexpr char kLateralFormat[] = "CG:  %s ft %s of the centreline";
+inline constexpr char kLeftOfTheCentreline[] = "left";
+inline constexpr char kRightOfTheCentreline[] = "right";
+inline constexpr char kLateralOnTheCentreline[] = "CG:  on the centreline";
+// Where the weight is 0 or below, no centre of gravity exists.
+inline constexpr char kCentreWithoutWeightFormat[] = "CG:  none at a weight of %s lbs";
+inline constexpr char kFuelFitsFormat[] = "Fuel that still fits:  %s lbs = %s US gal";
+inline constexpr char kFuelFitsInPoundsFormat[] = "Fuel that still fits:  %s lbs";
+inline constexpr char kOverMaximumFormat[] = "Over the maximum gross weight by %s lbs";
+inline constexpr char kNotGivenFormat[] = "%s  not given in Aircraft.cfg";
+// Accessible names of the marks on the cabin, which draw no text.
+inline constexpr char kCentreMarkName[] = "Centre of gravity";
+inline constexpr char kEmptyCentreMarkName[] = "Centre of gravity of the empty aircraft";
+// clang-format off
+inline constexpr const char* kBalanceLayoutCaptions[4] = {
+    "Weight before fuel:",
+    "CG:",
+    "CG:",
+    "Fuel that still fits:",
+};
+// clang-format on
+
 // Captions the window is laid out with, shown until the logic first writes them.
 inline constexpr char kPassengerLayoutCaption[] = "0 lbs = 0kg";
 inline constexpr char kTotalLayoutCaption[] = "TOTAL WEIGHT:  0 LBS = 0 KG";

@@ -19,7 +19,9 @@ HeadlessWeightTool::HeadlessWeightTool(const std::string& workingDirectory, UtcT
       bigLabels{HeadlessLabel(texts::kBaggageLayoutCaptions[0]), HeadlessLabel(texts::kBaggageLayoutCaptions[1]),
                 HeadlessLabel(texts::kBaggageLayoutCaptions[2]), HeadlessLabel(texts::kBaggageLayoutCaptions[3])},
       smallLabels{HeadlessLabel(texts::kSmallLabelLayoutCaption), HeadlessLabel(texts::kSmallLabelLayoutCaption),
-                  HeadlessLabel(texts::kSmallLabelLayoutCaption), HeadlessLabel(texts::kSmallLabelLayoutCaption)} {
+                  HeadlessLabel(texts::kSmallLabelLayoutCaption), HeadlessLabel(texts::kSmallLabelLayoutCaption)},
+      balance{HeadlessLabel(texts::kBalanceLayoutCaptions[0]), HeadlessLabel(texts::kBalanceLayoutCaptions[1]),
+              HeadlessLabel(texts::kBalanceLayoutCaptions[2]), HeadlessLabel(texts::kBalanceLayoutCaptions[3])} {
   desktop.workingDirectory = workingDirectory;
   desktop.programDirectory = programDirectory;
   desktop.now = now;
@@ -32,6 +34,9 @@ HeadlessWeightTool::HeadlessWeightTool(const std::string& workingDirectory, UtcT
     controls.sliders[b] = &sliders[b];
     sliders[b].onChange = [this, b] { Run(TMainForm::kSliderChangeHandlers[b]); };
   }
+  for (int i = 0; i < kBalanceFigures; ++i) controls.balance[i] = &balance[i];
+  controls.centreMark = &centreMark;
+  controls.emptyCentreMark = &emptyCentreMark;
   for (int i = 0; i < kSeatCount; ++i) {
     controls.seats[i] = &seats[i];
     seats[i].onClick = [this, i] { Run(TMainForm::kSeatClickHandlers[i]); };

@@ -32,6 +32,12 @@ class HeadlessSeatToggle : public SeatToggle {
   std::function<void()> onClick;
 };
 
+class HeadlessMark : public BalanceMark {
+ public:
+  void MoveTo(const std::optional<CabinPoint>& to) override { at = to; }
+  std::optional<CabinPoint> at;
+};
+
 class HeadlessSlider : public BaggageSlider {
  public:
   int Position() const override { return position; }
@@ -81,6 +87,8 @@ class HeadlessWeightTool {
   HeadlessLabel smallLabels[kBaggageCount];
   HeadlessSeatToggle seats[kSeatCount];
   HeadlessSlider sliders[kBaggageCount];
+  HeadlessLabel balance[kBalanceFigures];
+  HeadlessMark centreMark, emptyCentreMark;
   std::unique_ptr<TMainForm> form;
 
  private:

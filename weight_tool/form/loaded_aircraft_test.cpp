@@ -1,97 +1,28 @@
-// The sample aircraft after a save, read the way the simulator loads it: every station_load as
-// weight, longitudinal (forward +), lateral (right +), vertical (up +) and name, in feet from the
-// datum. What is expected comes from the aircraft's cabin, not from the tool's table.
+// The sample aircraft after a save, read the way the simulator loads it (simulator_aircraft.h).
+// What is expected comes from the aircraft's cabin, not from the tool's table.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
+#include <cstdio>
 #include <map>
-#include <sstream>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "balance_readout_check.h"
 #include "headless_form.h"
+#include "simulator_aircraft.h"
 #include "test_folder.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include "ini_read_back.h"
-#endif
 
 namespace paxtrim {
 namespace {
 
 constexpr UtcTimeOfDay kNoon{12, 0, 0, 5};  // every seat clicked at it weighs 176 lb
 
-// Under Wine the platform's own reader; elsewhere ours, which is held to it on Windows.
-std::string ReadAsTheSimulator(const std::string& path, const char* section, const std::string& key) {
-#ifdef _WIN32
-  char value[2048] = "";
-  GetPrivateProfileStringA(section, key.c_str(), "", value, sizeof value, path.c_str());
-  return value;
-#else
-  return ReadValue(IniText(TestFolder::ReadFile(path)), section, key).value_or("");
-#endif
-}
-
-std::vector<std::string> Fields(const std::string& value) {
-  std::vector<std::string> fields;
-  std::stringstream in(value);
-  for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
-  return fields;
-}
-
-std::string Trimmed(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-struct Position {
-  double longitudinal = 0, lateral = 0, vertical = 0;
-};
-
-struct Station {
-  double weight = 0;
-  Position at;
-};
-
-struct LoadedAircraft {
-  double emptyWeight = 0;
-  Position emptyCentre;
-  std::map<std::string, Station> stations;  // by the name the file gives
-};
-
-LoadedAircraft LoadedFrom(const std::string& path) {
-  LoadedAircraft aircraft;
-  aircraft.emptyWeight = std::atof(ReadAsTheSimulator(path, "weight_and_balance", "empty_weight").c_str());
-  const auto centre = Fields(ReadAsTheSimulator(path, "weight_and_balance", "empty_weight_CG_position"));
-  if (centre.size() >= 3)
-    aircraft.emptyCentre = {std::atof(centre[0].c_str()), std::atof(centre[1].c_str()), std::atof(centre[2].c_str())};
-  for (int i = 0;; ++i) {
-    const auto fields = Fields(ReadAsTheSimulator(path, "weight_and_balance", "station_load." + std::to_string(i)));
-    if (fields.size() != 5) break;
-    aircraft.stations[Trimmed(fields[4])] = {
-        std::atof(fields[0].c_str()),
-        {std::atof(fields[1].c_str()), std::atof(fields[2].c_str()), std::atof(fields[3].c_str())}};
-  }
-  return aircraft;
-}
-
-// Empty weight at its centre of gravity plus every station at its place.
-Position CentreOfGravity(const LoadedAircraft& aircraft) {
-  double weight = aircraft.emptyWeight;
-  Position moment{aircraft.emptyWeight * aircraft.emptyCentre.longitudinal,
-                  aircraft.emptyWeight * aircraft.emptyCentre.lateral,
-                  aircraft.emptyWeight * aircraft.emptyCentre.vertical};
-  for (const auto& [name, station] : aircraft.stations) {
-    weight += station.weight;
-    moment.longitudinal += station.weight * station.at.longitudinal;
-    moment.lateral += station.weight * station.at.lateral;
-    moment.vertical += station.weight * station.at.vertical;
-  }
-  return {moment.longitudinal / weight, moment.lateral / weight, moment.vertical / weight};
-}
+using simulator::CentreOfGravity;
+using simulator::LoadedAircraft;
+using simulator::LoadedFrom;
+using simulator::Position;
 
 // The sample aircraft in a folder of its own, with what the user does to it, saved.
 struct UserLoad {
@@ -111,7 +42,7 @@ LoadedAircraft Saved(const UserLoad& load) {
   return LoadedFrom(folder.File().string());
 }
 
-constexpr int kNose = 0, kRear = 1;
+constexpr int kNose = 0, kRear = 1, kRightWing = 3;
 
 const char* const kLeft[] = {"Pilot",        "Passenger 01", "Passenger 03",       "Passenger 05",
                              "Passenger 07", "Passenger 09", "Baggage area l wing"};
@@ -181,6 +112,117 @@ TEST(LoadedAircraft, CentreOfGravityMovesAsTheLoadDoes) {
   EXPECT_LT(stored.lateral, -0.01);
   const Position full = CentreOfGravity(Saved({{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {}}));
   EXPECT_LT(std::fabs(full.lateral), 0.01) << full.lateral;
+}
+
+// A line of the sample replaced, or left out where `to` is empty.
+struct LineChange {
+  const char* from;
+  const char* to;
+};
+
+std::string Changed(std::string text, const std::vector<LineChange>& changes) {
+  for (const LineChange& change : changes) {
+    const std::size_t at = text.find(change.from);
+    EXPECT_NE(at, std::string::npos) << change.from;
+    if (at == std::string::npos) continue;
+    const std::size_t end = text.find('\n', at);
+    text.replace(at, end - at + 1, *change.to ? std::string(change.to) + "\n" : "");
+  }
+  return text;
+}
+
+void ExpectMarkAt(const std::optional<CabinPoint>& mark, double longitudinal, double lateral, const char* what) {
+  ASSERT_TRUE(mark) << what;
+  EXPECT_NEAR(mark->longitudinal, longitudinal, 1e-9) << what;
+  EXPECT_NEAR(mark->lateral, lateral, 1e-9) << what;
+}
+
+// What the window shows of the balance, once loaded and after the user's load, against what the
+// simulator computes of the file saved right after.
+TEST(BalanceReadout, ShowsTheBalanceTheSimulatorComputesOfTheSavedFile) {
+  const LineChange noCentre = {"empty_weight_CG_position", ""};
+  // clang-format off
+  const struct {
+    const char* what;
+    std::vector<LineChange> file;
+    UserLoad load;
+  } cases[] = {
+      {"the sample as stored", {}, {}},
+      {"a heavy aft cabin", {}, {{6, 7, 8, 9, 10, 11}, {{kRear, 400}}}},
+      {"the nose alone", {}, {{0}, {{kNose, 400}}}},
+      {"every seat taken, balanced across", {}, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {}}},
+      {"the right wing locker", {}, {{}, {{kRightWing, 400}}}},
+      {"no empty_weight_CG_position", {noCentre}, {{6, 7}, {}}},
+      {"only its longitudinal", {{"empty_weight_CG_position", "empty_weight_CG_position = -1.80"}}, {}},
+      {"no max_gross_weight", {{"max_gross_weight", ""}}, {}},
+      {"max_gross_weight below the weight", {{"max_gross_weight", "max_gross_weight = 6000"}}, {}},
+      {"a fraction of a pound above the maximum",
+       {{"empty_weight =", "empty_weight = 8850.4"}, {"max_gross_weight", "max_gross_weight = 9060"}}, {}},
+      {"jet fuel", {{"fuel_type", "fuel_type = 2 // Jet A"}}, {{2, 3}, {}}},
+      {"no fuel_type", {{"fuel_type", ""}}, {}},
+      {"an unknown fuel_type", {{"fuel_type", "fuel_type = 7"}}, {}},
+      {"comments and blanks",
+       {{"empty_weight =", "empty_weight =   6340.5   // weighed 2019, lbs"},
+        {"max_gross_weight", "max_gross_weight=9850 ; MTOW"},
+        {"empty_weight_CG_position", "empty_weight_CG_position =  -1.80 ,  0.05 ,0.0   // measured"},
+        {"fuel_type", "\tfuel_type\t=\t2\t; jet"}},
+       {{4, 5}, {}}},
+      {"an empty weight that is no number", {{"empty_weight =", "empty_weight = heavy"}}, {}},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestFolder folder;
+    folder.Write(Changed(TestFolder::ReadFile(PAXTRIM_SAMPLE_CFG), c.file));
+    HeadlessWeightTool tool(folder.Dir(), kNoon);
+    tool.Activate();
+    for (int seat : c.load.seats) tool.ClickSeat(seat);
+    for (const auto& [slider, position] : c.load.baggage) tool.MoveSlider(slider, position);
+    const simulator::Readout shown = {tool.balance[0].caption, tool.balance[1].caption, tool.balance[2].caption,
+                                      tool.balance[3].caption};
+    const std::optional<CabinPoint> mark = tool.centreMark.at, emptyMark = tool.emptyCentreMark.at;
+    tool.PressSaveAndExit();
+    ASSERT_TRUE(tool.desktop.closed);
+
+    const LoadedAircraft aircraft = LoadedFrom(folder.File().string());
+    ASSERT_EQ(aircraft.stations.size(), 16u);
+    simulator::ExpectReadoutOf(aircraft, shown, c.what);
+    if (aircraft.emptyWeight && aircraft.emptyLongitudinal && aircraft.emptyLateral) {
+      const Position cg = CentreOfGravity(aircraft);
+      ExpectMarkAt(mark, cg.longitudinal, cg.lateral, "the load's mark");
+      ExpectMarkAt(emptyMark, *aircraft.emptyLongitudinal, *aircraft.emptyLateral, "the empty aircraft's mark");
+    } else {
+      EXPECT_FALSE(mark);
+      EXPECT_FALSE(emptyMark);
+    }
+  }
+}
+
+// The figures for the note: the sample as stored, and with the rear cabin seated and 400 lb behind.
+TEST(BalanceReadout, FollowsEverySeatAndSlider) {
+  TestFolder folder;
+  folder.Write(TestFolder::ReadFile(PAXTRIM_SAMPLE_CFG));
+  HeadlessWeightTool tool(folder.Dir(), kNoon);
+  tool.Activate();
+  const auto texts = [&] {
+    return tool.balance[0].caption + " | " + tool.balance[1].caption + " | " + tool.balance[2].caption + " | " +
+           tool.balance[3].caption;
+  };
+  EXPECT_EQ(texts(),
+            "Weight before fuel:  6,550 lbs = 2,970 kg | CG:  1.51 ft aft of the datum | "
+            "CG:  0.03 ft left of the centreline | Fuel that still fits:  3,300 lbs = 550 US gal");
+  std::string before = texts();
+  double aftmost = tool.centreMark.at->longitudinal;
+  for (int seat = 6; seat < 12; ++seat) {
+    tool.ClickSeat(seat);
+    EXPECT_NE(texts(), before) << "seat " << seat;
+    EXPECT_LT(tool.centreMark.at->longitudinal, aftmost) << "seat " << seat;
+    before = texts();
+    aftmost = tool.centreMark.at->longitudinal;
+  }
+  tool.MoveSlider(kRear, 400);
+  EXPECT_LT(tool.centreMark.at->longitudinal, aftmost);
+  std::printf("aft cabin (six seats at 176 lb, 400 lb rear): %s\n", texts().c_str());
 }
 
 }  // namespace

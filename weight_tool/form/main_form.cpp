@@ -79,6 +79,7 @@ void TMainForm::LoadAircraftConfig() {
   weights_ = read.weights;
   loaded_ = read.status;
   limits_ = read.limits;
+  balance_ = read.balance;
   for (int i = 0; i < kSeatCount; ++i) controls_.seats[i]->SetChecked(weights_[i] > 0);
   // A slider that moves runs its change handler, which takes the clamped position as weight;
   // one that stays leaves the stored weight as it was.
@@ -97,7 +98,19 @@ void TMainForm::UpdatePassengerWeight() {
   UpdateTotalWeight();
 }
 
-void TMainForm::UpdateTotalWeight() { controls_.anzTotalW->SetCaption(TotalLabelText(TotalWeight(weights_))); }
+void TMainForm::UpdateTotalWeight() {
+  controls_.anzTotalW->SetCaption(TotalLabelText(TotalWeight(weights_)));
+  UpdateBalance();
+}
+
+// The figures follow every change of the weights, which all end here.
+void TMainForm::UpdateBalance() {
+  const Balance balance = BalanceOf(limits_, balance_, weights_);
+  const std::string* figures[kBalanceFigures] = {&balance.weight, &balance.centre, &balance.lateral, &balance.fuel};
+  for (int i = 0; i < kBalanceFigures; ++i) controls_.balance[i]->SetCaption(*figures[i]);
+  controls_.emptyCentreMark->MoveTo(balance.emptyCentreOfGravity);
+  controls_.centreMark->MoveTo(balance.centreOfGravity);
+}
 
 std::int32_t TMainForm::RandomSeatWeight() { return paxtrim::RandomSeatWeight(desktop_.UtcTime()); }
 

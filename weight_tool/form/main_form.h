@@ -46,6 +46,7 @@ class TMainForm {
   void SaveAircraftConfig();
   void UpdatePassengerWeight();
   void UpdateTotalWeight();
+  void UpdateBalance();
   std::int32_t RandomSeatWeight();
 
   const StationWeights& Weights() const { return weights_; }
@@ -63,6 +64,7 @@ class TMainForm {
   const AircraftFile file_;
   AircraftFile::Status loaded_ = AircraftFile::Status::kMissing;
   AircraftLimits limits_;
+  AircraftBalance balance_;
   StationTails tails_;
   StationWeights weights_{};
   bool activated_ = false;

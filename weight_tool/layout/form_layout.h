@@ -21,7 +21,8 @@ struct Size {
   int height;
 };
 
-enum class Kind { kPanel, kPicture, kLabel, kShadowLabel, kSeatToggle, kSlider, kGroupBox, kButton };
+// A mark is placed on its parent picture by what it marks, its size here.
+enum class Kind { kPanel, kPicture, kLabel, kShadowLabel, kSeatToggle, kSlider, kGroupBox, kButton, kMark };
 enum class Font { kNone, kForm, kFormBold };
 // A panel's fill, or a label's text.
 enum class Colour { kNone, kButtonFace, kWhite, kBlack };
@@ -43,11 +44,13 @@ struct Place {
   std::optional<SeatPicture> seat;  // the picture set a seat toggle shows
 };
 
-inline constexpr Size kClientSize = {500, 438};
+// Four strips, top to bottom: the banner, the cabin, the baggage and the balance.
+inline constexpr Size kClientSize = {500, 499};
 
 // Panels and pictures first, which the window paints itself; then the controls in creation order,
-// which is the tab order, and from top to bottom: the labels on the cabin lie above the seats, so
-// that none of their text is hidden under a seat, and the group boxes below everything.
+// which is the tab order, and from top to bottom: the labels on the cabin lie above the marks and
+// the seats, so that none of their text is hidden under a seat or a mark, the marks above the
+// seats, and the group boxes below everything.
 // clang-format off
 inline constexpr Place kPlaces[] = {
     {"overheadpanel", Kind::kPanel, nullptr, {0, 0}, {500, 73}, nullptr, Font::kNone, Colour::kButtonFace, 0, std::nullopt},
@@ -55,6 +58,7 @@ inline constexpr Place kPlaces[] = {
     {"centerpanel", Kind::kPanel, nullptr, {0, 73}, {500, 207}, nullptr, Font::kNone, Colour::kButtonFace, 0, std::nullopt},
     {"BG", Kind::kPicture, "centerpanel", {1, 1}, {498, 203}, nullptr, Font::kNone, Colour::kNone, IDB_CABIN, std::nullopt},
     {"mainpanel", Kind::kPanel, nullptr, {0, 280}, {500, 158}, nullptr, Font::kNone, Colour::kWhite, 0, std::nullopt},
+    {"balancepanel", Kind::kPanel, nullptr, {0, 438}, {500, 61}, nullptr, Font::kNone, Colour::kWhite, 0, std::nullopt},
 
     {"vbNose", Kind::kSlider, "GroupBox1", {8, 32}, {217, 16}, nullptr, Font::kForm, Colour::kNone, IDC_SLIDER_FIRST + 0, std::nullopt},
     {"vbRear", Kind::kSlider, "GroupBox1", {8, 72}, {217, 16}, nullptr, Font::kForm, Colour::kNone, IDC_SLIDER_FIRST + 1, std::nullopt},
@@ -67,6 +71,9 @@ inline constexpr Place kPlaces[] = {
     {"anzRear", Kind::kLabel, "centerpanel", {328, 96}, kSizedToText, texts::kSmallLabelLayoutCaption, Font::kForm, Colour::kWhite, IDC_SMALL_LABEL_FIRST + 1, std::nullopt},
     {"anzLwing", Kind::kLabel, "centerpanel", {152, 144}, kSizedToText, texts::kSmallLabelLayoutCaption, Font::kForm, Colour::kWhite, IDC_SMALL_LABEL_FIRST + 2, std::nullopt},
     {"anzRwing", Kind::kLabel, "centerpanel", {152, 48}, kSizedToText, texts::kSmallLabelLayoutCaption, Font::kForm, Colour::kWhite, IDC_SMALL_LABEL_FIRST + 3, std::nullopt},
+
+    {"markCG", Kind::kMark, "BG", {0, 0}, {15, 15}, texts::kCentreMarkName, Font::kNone, Colour::kNone, IDC_CG_MARK, std::nullopt},
+    {"markEmptyCG", Kind::kMark, "BG", {0, 0}, {15, 15}, texts::kEmptyCentreMarkName, Font::kNone, Colour::kNone, IDC_EMPTY_CG_MARK, std::nullopt},
 
     {"p1", Kind::kSeatToggle, "centerpanel", {85, 104}, {30, 23}, texts::kSeatNames[0], Font::kNone, Colour::kBlack, IDC_SEAT_FIRST + 0, SeatPicture::kPilot},
     {"p2", Kind::kSeatToggle, "centerpanel", {85, 75}, {30, 23}, texts::kSeatNames[1], Font::kNone, Colour::kBlack, IDC_SEAT_FIRST + 1, SeatPicture::kCopilot},
@@ -86,8 +93,13 @@ inline constexpr Place kPlaces[] = {
     {"Label1", Kind::kLabel, "GroupBox2", {8, 16}, kSizedToText, texts::kBaggageLayoutCaptions[2], Font::kForm, Colour::kBlack, IDC_BIG_LABEL_FIRST + 2, std::nullopt},
     {"Label4", Kind::kLabel, "GroupBox2", {8, 56}, kSizedToText, texts::kBaggageLayoutCaptions[3], Font::kForm, Colour::kBlack, IDC_BIG_LABEL_FIRST + 3, std::nullopt},
     {"anzTotalW", Kind::kShadowLabel, "mainpanel", {8, 128}, kSizedToText, texts::kTotalLayoutCaption, Font::kFormBold, Colour::kNone, IDC_ANZTOTALW, std::nullopt},
+    {"anzWeight", Kind::kLabel, "GroupBox3", {8, 16}, kSizedToText, texts::kBalanceLayoutCaptions[0], Font::kForm, Colour::kBlack, IDC_BALANCE_FIRST + 0, std::nullopt},
+    {"anzCG", Kind::kLabel, "GroupBox3", {256, 16}, kSizedToText, texts::kBalanceLayoutCaptions[1], Font::kForm, Colour::kBlack, IDC_BALANCE_FIRST + 1, std::nullopt},
+    {"anzCGLateral", Kind::kLabel, "GroupBox3", {256, 32}, kSizedToText, texts::kBalanceLayoutCaptions[2], Font::kForm, Colour::kBlack, IDC_BALANCE_FIRST + 2, std::nullopt},
+    {"anzFuel", Kind::kLabel, "GroupBox3", {8, 32}, kSizedToText, texts::kBalanceLayoutCaptions[3], Font::kForm, Colour::kBlack, IDC_BALANCE_FIRST + 3, std::nullopt},
     {"GroupBox1", Kind::kGroupBox, "mainpanel", {8, 8}, {233, 97}, texts::kGroupBox1Caption, Font::kForm, Colour::kBlack, IDC_GROUPBOX1, std::nullopt},
     {"GroupBox2", Kind::kGroupBox, "mainpanel", {256, 8}, {233, 97}, texts::kGroupBox2Caption, Font::kForm, Colour::kBlack, IDC_GROUPBOX2, std::nullopt},
+    {"GroupBox3", Kind::kGroupBox, "balancepanel", {8, 0}, {481, 53}, texts::kBalanceCaption, Font::kForm, Colour::kBlack, IDC_GROUPBOX3, std::nullopt},
 };
 // clang-format on
 inline constexpr int kPlaceCount = sizeof kPlaces / sizeof kPlaces[0];

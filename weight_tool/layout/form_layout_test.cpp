@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "cabin_scale.h"
+
 #include <string>
 
 namespace paxtrim::layout {
@@ -34,6 +36,11 @@ constexpr Drawn kDrawn[] = {
     {"Label1", {264, 304}, kSizedToText},   {"vblw", {264, 320}, {217, 16}},
     {"Label4", {264, 344}, kSizedToText},   {"vbrw", {264, 360}, {217, 16}},
     {"anzTotalW", {8, 408}, kSizedToText},  {"Button2", {376, 400}, {113, 25}},
+    // The balance strip below, and the marks, which the balance moves over the cabin picture.
+    {"balancepanel", {0, 438}, {500, 61}},  {"GroupBox3", {8, 438}, {481, 53}},
+    {"anzWeight", {16, 454}, kSizedToText}, {"anzFuel", {16, 470}, kSizedToText},
+    {"anzCG", {264, 454}, kSizedToText},    {"anzCGLateral", {264, 470}, kSizedToText},
+    {"markCG", {1, 74}, {15, 15}},          {"markEmptyCG", {1, 74}, {15, 15}},
 };
 // clang-format on
 
@@ -45,6 +52,46 @@ TEST(FormLayout, EveryPlaceLiesWhereTheWindowIsDrawn) {
     EXPECT_EQ(InClient(place).y, drawn.at.y) << drawn.name;
     EXPECT_EQ(place.size.width, drawn.size.width) << drawn.name;
     EXPECT_EQ(place.size.height, drawn.size.height) << drawn.name;
+  }
+}
+
+TEST(FormLayout, TheStripsFillTheClientArea) {
+  int top = 0;
+  for (const char* strip : {"overheadpanel", "centerpanel", "mainpanel", "balancepanel"}) {
+    EXPECT_EQ(InClient(Named(strip)).y, top) << strip;
+    EXPECT_EQ(Named(strip).size.width, kClientSize.width) << strip;
+    top += Named(strip).size.height;
+  }
+  EXPECT_EQ(top, kClientSize.height);
+}
+
+// The cabin's scale, fitted to the seats, puts every seat's station under its toggle, the nose
+// locker ahead of the cockpit and the rear one behind the cabin, and a mark far off the picture at
+// its edge.
+TEST(CabinScale, PutsEveryStationWhereThePictureShowsIt) {
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    const CabinPixel at = OnCabin(StationPoint(seat));
+    const Box box = SeatBoxOnCabin(seat, kLayoutDpi);
+    EXPECT_GT(at.x, box.x) << seat;
+    EXPECT_LT(at.x, box.x + box.width) << seat;
+    EXPECT_GT(at.y, box.y) << seat;
+    EXPECT_LT(at.y, box.y + box.height) << seat;
+  }
+  const Point cabin = InClient(Named("BG"));
+  const auto rightOf = [&](const char* label) { return InClient(Named(label)).x - cabin.x; };
+  EXPECT_LT(OnCabin(StationPoint(12)).x, SeatBoxOnCabin(0, kLayoutDpi).x);
+  EXPECT_GT(OnCabin(StationPoint(13)).x, rightOf("anzRear"));
+  EXPECT_LT(OnCabin(StationPoint(13)).x, kCabinSize.width);
+
+  const Place& mark = Named("markCG");
+  for (int dpi : {96, 144, 192}) {
+    const Box far = MarkBox(mark, {-1000, -1000}, dpi);
+    EXPECT_EQ(far.x + far.width, ScaledLength(cabin.x, dpi) + ScaledLength(kCabinSize.width, dpi)) << dpi;
+    EXPECT_EQ(far.y + far.height, ScaledLength(cabin.y, dpi) + ScaledLength(kCabinSize.height, dpi)) << dpi;
+    EXPECT_EQ(far.width, ScaledLength(mark.size.width, dpi));
+    const Box ahead = MarkBox(mark, {1000, 1000}, dpi);
+    EXPECT_EQ(ahead.x, ScaledLength(cabin.x, dpi)) << dpi;
+    EXPECT_EQ(ahead.y, ScaledLength(cabin.y, dpi)) << dpi;
   }
 }
 

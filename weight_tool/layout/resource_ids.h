@@ -27,5 +27,9 @@
 #define IDC_ANZTOTALW 1202
 #define IDC_BIG_LABEL_FIRST 1211   /* Label3, Label2, Label1, Label4 */
 #define IDC_SMALL_LABEL_FIRST 1221 /* anzNose, anzRear, anzLwing, anzRwing */
+#define IDC_BALANCE_FIRST 1231     /* anzWeight, anzCG, anzCGLateral, anzFuel */
+#define IDC_CG_MARK 1241
+#define IDC_EMPTY_CG_MARK 1242
 #define IDC_GROUPBOX1 1301
 #define IDC_GROUPBOX2 1302
+#define IDC_GROUPBOX3 1303

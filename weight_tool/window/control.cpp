@@ -1,5 +1,6 @@
 #include "control.h"
 
+#include "balance_mark.h"
 #include "display_scale.h"
 #include "seat_toggle.h"
 #include "shadow_label.h"
@@ -20,6 +21,9 @@ FormControls ControlRoles::Form() const {
     form.sliders[i] = sliders[i];
   }
   for (int i = 0; i < kSeatCount; ++i) form.seats[i] = seats[i];
+  for (int i = 0; i < kBalanceFigures; ++i) form.balance[i] = balance[i];
+  form.centreMark = centreMark;
+  form.emptyCentreMark = emptyCentreMark;
   return form;
 }
 
@@ -57,6 +61,8 @@ std::unique_ptr<Control> MakeControl(const layout::Place& place, const ControlPa
       return std::make_unique<WinGroupBox>(place, parent);
     case layout::Kind::kButton:
       return std::make_unique<WinButton>(place, parent);
+    case layout::Kind::kMark:
+      return std::make_unique<WinBalanceMark>(place, parent);
     case layout::Kind::kPanel:
     case layout::Kind::kPicture:
       break;
@@ -69,6 +75,15 @@ RECT PlaceAtDpi(const layout::Place& place, int dpi) {
   const POINT from = Scaled(POINT{at.x, at.y}, dpi);
   const SIZE extent = Scaled(SIZE{place.size.width, place.size.height}, dpi);
   return {from.x, from.y, from.x + extent.cx, from.y + extent.cy};
+}
+
+void RedrawAbove(HWND hwnd, const RECT& rect) {
+  for (HWND above = GetWindow(hwnd, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
+    RECT other;
+    RECT overlap;
+    GetWindowRect(above, &other);
+    if (IsWindowVisible(above) && IntersectRect(&overlap, &rect, &other)) InvalidateRect(above, nullptr, FALSE);
+  }
 }
 
 COLORREF TextColour(layout::Colour colour) { return colour == layout::Colour::kWhite ? kWhite : kBlack; }

@@ -18,6 +18,7 @@ class WinTextLabel;
 class WinShadowLabel;
 class WinSeatToggle;
 class WinBaggageSlider;
+class WinBalanceMark;
 
 // The controls that the window and its form reach by what they are to them.
 struct ControlRoles {
@@ -27,6 +28,9 @@ struct ControlRoles {
   WinTextLabel* smallLabels[kBaggageCount] = {};
   WinSeatToggle* seats[kSeatCount] = {};
   WinBaggageSlider* sliders[kBaggageCount] = {};
+  WinTextLabel* balance[kBalanceFigures] = {};
+  WinBalanceMark* centreMark = nullptr;
+  WinBalanceMark* emptyCentreMark = nullptr;
 
   // The form's view of them.
   FormControls Form() const;
@@ -68,6 +72,9 @@ std::unique_ptr<Control> MakeControl(const layout::Place& place, const ControlPa
 
 // A control's place at dpi, in client coordinates: its corner and its size scaled each on its own.
 RECT PlaceAtDpi(const layout::Place& place, int dpi);
+// Redraws every visible control above hwnd that overlaps rect (screen coordinates): a label over
+// the cabin draws what lies below it under its text.
+void RedrawAbove(HWND hwnd, const RECT& rect);
 // The text colour of the layout's colour: white over the cabin picture, else black.
 COLORREF TextColour(layout::Colour colour);
 

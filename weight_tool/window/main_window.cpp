@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "balance_mark.h"
 #include "display_scale.h"
 #include "program_title.h"
 #include "resource_ids.h"
@@ -9,6 +10,7 @@
 #include "seat_toggle.h"
 #include "system_controls.h"
 #include "window_text.h"
+#include "work_area.h"
 
 namespace paxtrim::window {
 namespace {
@@ -149,6 +151,12 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED:
       OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
+    case WM_SETTINGCHANGE:
+      if (wParam == SPI_SETWORKAREA) OnWorkAreaChanged();
+      break;
+    case WM_DISPLAYCHANGE:
+      OnWorkAreaChanged();
+      break;
     case WM_SYSCOMMAND:
       if ((wParam & 0xFFF0) == SC_MAXIMIZE || (wParam & 0xFFF0) == SC_SIZE) return 0;
       break;
@@ -159,15 +167,12 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 bool MainWindow::OnCreate() {
-  // Opened at the primary monitor's scale; the monitor it came to decides.
-  const int dpi = WindowDpi(Hwnd());
-  scale_ = std::make_unique<WindowScale>(instance_, dpi);
-  frameMargin_ = FrameMargin(dpi);
-  if (dpi != SystemDpi()) {
-    const SIZE frame = FrameSize(dpi);
-    SetWindowPos(Hwnd(), nullptr, 0, 0, frame.cx, frame.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    FitClientArea();
-  }
+  // Opened on the primary monitor; the monitor it came to decides its scale and place.
+  monitorDpi_ = WindowDpi(Hwnd());
+  frameMargin_ = FrameMargin(monitorDpi_);
+  RECT frame;
+  GetWindowRect(Hwnd(), &frame);
+  FitInto(WorkAreaAt(frame), {frame.left, frame.top}, true);
   CreateControls();
   desktop_.emplace(Hwnd(), ProgramTitle(ModulePathUtf8()));
   // The form takes the working directory now, at window creation.
@@ -213,19 +218,60 @@ void MainWindow::FitClientArea() {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// Moved to a monitor of another scale: everything laid out again at its dpi, in the frame the
-// system suggests (of the size WM_GETDPISCALEDSIZE gave it). The old scale goes once every control
+// Everything laid out again at dpi, pushed to every control; the old scale goes once every control
 // has the new one.
-void MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
-  if (dpi == scale_->Dpi()) return;
+void MainWindow::TakeScale(int dpi) {
+  if (scale_ && scale_->Dpi() == dpi) return;
   const std::unique_ptr<WindowScale> old = std::exchange(scale_, std::make_unique<WindowScale>(instance_, dpi));
-  frameMargin_ = FrameMargin(dpi);
-
-  SetWindowPos(Hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  FitClientArea();
   for (const std::unique_ptr<Control>& control : controls_) control->Rescale(*scale_);
-  RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  if (!controls_.empty()) RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// The largest scale, up to the monitor's, at which the whole window fits the work area, in a frame
+// with its top-left at corner; then centred on the area, or moved the least that brings it inside.
+// A frame drawn other than foreseen (see FitClientArea) is measured, and the scale taken again.
+void MainWindow::FitInto(const RECT& workArea, POINT corner, bool centred) {
+  const bool wasPlacing = std::exchange(placing_, true);
+  for (int pass = 0; pass < 2; ++pass) {
+    const SIZE margin = frameMargin_;
+    TakeScale(FittingDpi(kClient, frameMargin_, monitorDpi_, workArea));
+    const SIZE client = Scaled(kClient, scale_->Dpi());
+    SetWindowPos(Hwnd(), nullptr, corner.x, corner.y, client.cx + frameMargin_.cx, client.cy + frameMargin_.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    FitClientArea();
+    if (frameMargin_.cx == margin.cx && frameMargin_.cy == margin.cy) break;
+  }
+  RECT frame;
+  GetWindowRect(Hwnd(), &frame);
+  const RECT placed = centred ? CentredIn({frame.right - frame.left, frame.bottom - frame.top}, workArea)
+                              : MovedInside(frame, workArea);
+  if (placed.left != frame.left || placed.top != frame.top) {
+    SetWindowPos(Hwnd(), nullptr, placed.left, placed.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  placing_ = wasPlacing;
+}
+
+// Moved to a monitor of another scale: laid out again at its dpi, or the largest scale that fits
+// its work area, at the corner of the frame the system suggests (of the size WM_GETDPISCALEDSIZE
+// gave it) and within that area.
+void MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
+  if (dpi == monitorDpi_) return;
+  monitorDpi_ = dpi;
+  frameMargin_ = FrameMargin(dpi);
+  FitInto(WorkAreaAt(suggested), {suggested.left, suggested.top}, false);
+}
+
+// A taskbar moved or grown, or another screen: the scale is taken again for the work area, and the
+// window kept inside it. A minimised window waits until it is restored.
+void MainWindow::OnWorkAreaChanged() {
+  if (IsIconic(Hwnd())) {
+    refitWhenRestored_ = true;
+    return;
+  }
+  refitWhenRestored_ = false;
+  RECT frame;
+  GetWindowRect(Hwnd(), &frame);
+  FitInto(WorkAreaAt(frame), {frame.left, frame.top}, false);
 }
 
 void MainWindow::OnPaint() {
@@ -234,20 +280,24 @@ void MainWindow::OnPaint() {
 }
 
 // What a label over the cabin lies on, which it draws under its text: the picture, and the part
-// of any seat below it.
+// of any seat below it, then of any mark, the load's above the empty aircraft's.
 void MainWindow::OnPrintClient(HDC dc) {
   scale_->PaintPanels(dc);
   RECT area;
   if (GetClipBox(dc, &area) == NULLREGION) return;
-  for (const WinSeatToggle* seat : roles_.seats) {
-    if (!IsWindowVisible(seat->Hwnd())) continue;
+  std::vector<HWND> below;
+  for (const WinSeatToggle* seat : roles_.seats) below.push_back(seat->Hwnd());
+  below.push_back(roles_.emptyCentreMark->Hwnd());
+  below.push_back(roles_.centreMark->Hwnd());
+  for (HWND control : below) {
+    if (!IsWindowVisible(control)) continue;
     RECT place;
     RECT overlap;
-    GetWindowRect(seat->Hwnd(), &place);
+    GetWindowRect(control, &place);
     MapWindowPoints(nullptr, Hwnd(), reinterpret_cast<POINT*>(&place), 2);
     if (!IntersectRect(&overlap, &area, &place)) continue;
     const ViewportShift shift(dc, place.left, place.top);
-    SendMessageW(seat->Hwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
   }
 }
 
@@ -266,9 +316,12 @@ void MainWindow::OnActivate(WPARAM wParam) {
   }
 }
 
-// A window started minimised may be restored while it stays the active window.
+// A window started minimised may be restored while it stays the active window. Its own sizing
+// leaves the focus where it is.
 void MainWindow::OnSize(WPARAM kind) {
-  if (kind == SIZE_RESTORED && GetActiveWindow() == Hwnd()) OnActivated();
+  if (kind != SIZE_RESTORED || placing_) return;
+  if (refitWhenRestored_) OnWorkAreaChanged();
+  if (GetActiveWindow() == Hwnd()) OnActivated();
 }
 
 void MainWindow::RunHandler(TMainForm::Handler handler) {

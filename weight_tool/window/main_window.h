@@ -42,20 +42,26 @@ class MainWindow : public BaseWindow {
   void OnMouseWheel(WPARAM wParam, LPARAM lParam);
   void OnChangeUiState(WPARAM wParam);
   void OnGetMinMaxInfo(MINMAXINFO& info) const;
+  void OnWorkAreaChanged();
 
   void CreateControls();
+  void TakeScale(int dpi);
+  void FitInto(const RECT& workArea, POINT corner, bool centred);
   void FitClientArea();
   void OnActivated();
   void RunHandler(TMainForm::Handler handler);
 
   const AircraftFile& file_;
   HINSTANCE instance_;
-  std::unique_ptr<WindowScale> scale_;
+  std::unique_ptr<WindowScale> scale_;  // the monitor's, or the largest that fits its work area
+  int monitorDpi_ = 0;
   SIZE frameMargin_ = {0, 0};                       // the frame's width and height beyond the client area
   std::vector<std::unique_ptr<Control>> controls_;  // in the layout's order, which is the tab order
   ControlRoles roles_;
   HWND focus_ = nullptr;  // the control that had the focus when the window was last deactivated
-  int wheelTurned_ = 0;   // of a wheel notch not yet turned into steps
+  bool placing_ = false;  // while the window sizes and moves itself
+  bool refitWhenRestored_ = false;
+  int wheelTurned_ = 0;  // of a wheel notch not yet turned into steps
   // The keyboard cues (UISF_ flags), kept here too: Wine keeps none for a window.
   WORD uiState_ = 0;
   std::optional<WinDesktop> desktop_;

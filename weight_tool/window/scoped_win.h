@@ -52,6 +52,7 @@ inline void ScreenDc(HDC dc) { ReleaseDC(nullptr, dc); }
 using ScopedFont = Scoped<HFONT, release::GdiObject<HFONT>>;
 using ScopedBitmap = Scoped<HBITMAP, release::GdiObject<HBITMAP>>;
 using ScopedBrush = Scoped<HBRUSH, release::GdiObject<HBRUSH>>;
+using ScopedPen = Scoped<HPEN, release::GdiObject<HPEN>>;
 // A kernel object's handle: a mutex, say.
 using ScopedHandle = Scoped<HANDLE, release::KernelObject>;
 

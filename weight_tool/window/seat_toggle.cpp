@@ -47,12 +47,7 @@ void WinSeatToggle::Redraw() const {
   InvalidateRect(Hwnd(), nullptr, FALSE);
   RECT own;
   GetWindowRect(Hwnd(), &own);
-  for (HWND above = GetWindow(Hwnd(), GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
-    RECT other;
-    RECT overlap;
-    GetWindowRect(above, &other);
-    if (IsWindowVisible(above) && IntersectRect(&overlap, &own, &other)) InvalidateRect(above, nullptr, FALSE);
-  }
+  RedrawAbove(Hwnd(), own);
 }
 
 void WinSeatToggle::SetState(LRESULT state) {

@@ -23,6 +23,7 @@ void WinTextLabel::File(ControlRoles& roles) {
   if (id == IDC_ANZPGES) roles.passengers = this;
   TakeRole(roles.bigLabels, IDC_BIG_LABEL_FIRST, id, this);
   TakeRole(roles.smallLabels, IDC_SMALL_LABEL_FIRST, id, this);
+  TakeRole(roles.balance, IDC_BALANCE_FIRST, id, this);
 }
 
 // The form often writes a label's text again unchanged; each write is a round trip to the

@@ -2,6 +2,7 @@
 #include <imm.h>
 
 #include "aircraft_file.h"
+#include "balance_mark.h"
 #include "main_window.h"
 #include "seat_toggle.h"
 #include "shadow_label.h"
@@ -22,6 +23,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
   if (!claim.Held()) return claim.BringOtherWindowForward() ? 0 : 1;
   paxtrim::window::WinSeatToggle::Register(instance);
   paxtrim::window::WinShadowLabel::Register(instance);
+  paxtrim::window::WinBalanceMark::Register(instance);
   paxtrim::window::MainWindow::Register(instance);
   paxtrim::window::MainWindow window(instance, file);
   return window.Run(showCommand, claim);

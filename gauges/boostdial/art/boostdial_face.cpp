@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "boostdial_art.h"
 #include "boostdial_scale.h"
+#include "needle_motion.h"
 
 namespace boostdial_art {
 
@@ -159,39 +159,23 @@ void Lettering(cairo_t* cr) {
   Text(cr, "HG", kPivotX, 238, 12);
 }
 
-// The scale marks of both arcs, placed from the module's calibration tables.
+// The scale marks of both arcs, each where its needle points for its value.
 struct Mark {
   int inches;
   double degrees;  // clockwise from straight up, seen from the needle pivot
   bool major;      // multiples of 5 carry the long marks and the numbers
 };
 
-double DirectionOf(const boostdial::ScalePoint& p) {
-  return imaging::Direction(boostdial::kPivotX, boostdial::kPivotY, p.x, p.y);
-}
-
-double PointDirection(int inches) {
-  for (const boostdial::ScalePoint& p : boostdial::kLeftArc)
-    if (p.value == inches) return DirectionOf(p);
-  throw std::logic_error("the left arc has no calibration point at " + std::to_string(inches));
-}
-
-// The left arc's long marks lie on the directions of its calibration points,
-// the whole units between them evenly spaced; the right arc is its mirror image.
-std::vector<Mark> LeftArcMarks() {
+// Every whole inch where the host points the arc's needle for it: linear in the
+// value between the calibration points either side.
+std::vector<Mark> ArcMarks(const boostdial::ScalePoint (&arc)[boostdial::kPointsPerArc]) {
+  const auto table = gauge::CalibrationTable(arc);
   std::vector<Mark> marks;
   for (int inches = boostdial::kLowestInches; inches <= boostdial::kHighestInches; ++inches) {
-    const int below = inches - inches % 5;
-    const double from = PointDirection(below);
-    const double step = inches % 5 ? (PointDirection(below + 5) - from) / 5.0 : 0.0;
-    marks.push_back({inches, from + step * (inches % 5), inches % 5 == 0});
+    const double degrees = gaugehost::AngleForValue(table.data(), boostdial::kPointsPerArc, boostdial::kPivotX,
+                                                    boostdial::kPivotY, inches);
+    marks.push_back({inches, degrees, inches % 5 == 0});
   }
-  return marks;
-}
-
-std::vector<Mark> RightArcMarks() {
-  std::vector<Mark> marks = LeftArcMarks();
-  for (Mark& m : marks) m.degrees = 360.0 - m.degrees;
   return marks;
 }
 
@@ -247,8 +231,8 @@ void DrawManifoldFace(cairo_t* cr) {
   FaceShading(cr);
   CentreBand(cr);
   Lettering(cr);
-  Scale(cr, LeftArcMarks());
-  Scale(cr, RightArcMarks());
+  Scale(cr, ArcMarks(boostdial::kLeftArc));
+  Scale(cr, ArcMarks(boostdial::kRightArc));
   Glass(cr);
 }
 

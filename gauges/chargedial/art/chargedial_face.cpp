@@ -7,6 +7,7 @@
 #include "chargedial_art.h"
 #include "geometry.h"
 #include "lettering.h"
+#include "needle_motion.h"
 
 using imaging::kPi;
 using namespace chargedial;
@@ -134,9 +135,18 @@ void Plate(cairo_t* cr) {
   Screw(cr, kCentreX + 108, top + 13, 4.2, 135);
 }
 
+// Where the host points the needle for `value`: linear in the value between
+// neighbouring calibration points.
+double NeedleAt(double value) {
+  const auto table = gauge::CalibrationTable(kScale);
+  return gaugehost::AngleForValue(table.data(), table.size(), kPivotX, kPivotY, value);
+}
+
 void Scale(cairo_t* cr) {
+  const double left_end = NeedleAt(kScale[0].value), right_end = NeedleAt(kScale[2].value);
   Colour(cr, kCream);
-  const double left = (kArcLeft - 90) * kPi / 180.0, right = (kArcRight - 90) * kPi / 180.0;
+  const double left = (left_end - kArcPastEndMarks - 90) * kPi / 180.0;
+  const double right = (right_end + kArcPastEndMarks - 90) * kPi / 180.0;
   cairo_set_line_width(cr, 1.4);
   for (double r : {kArcInner, kArcOuter}) {
     cairo_new_sub_path(cr);
@@ -144,25 +154,19 @@ void Scale(cairo_t* cr) {
   }
   cairo_stroke(cr);
 
-  // The 0 mark stands over the middle calibration point, the others at their angles.
-  const ScalePoint& zero = kScale[1];
-  const double zero_angle = imaging::Direction(kPivotX, kPivotY, zero.x, zero.y);
-  Mark(cr, zero_angle, kArcInner, kMarkOuter, 3.0);
-  Mark(cr, zero_angle - kTenMark, kArcInner, kMarkOuter, 2.6);
-  Mark(cr, zero_angle + kTenMark, kArcInner, kMarkOuter, 2.6);
-  Mark(cr, -kEndMark, kEndMarkInner, kEndMarkOuter, 4.5);
-  Mark(cr, kEndMark, kEndMarkInner, kEndMarkOuter, 4.5);
+  const double zero = NeedleAt(0.0), ten_left = NeedleAt(-kTenMarkValue), ten_right = NeedleAt(kTenMarkValue);
+  Mark(cr, zero, kArcInner, kMarkOuter, 3.0);
+  Mark(cr, ten_left, kArcInner, kMarkOuter, 2.6);
+  Mark(cr, ten_right, kArcInner, kMarkOuter, 2.6);
+  Mark(cr, left_end, kEndMarkInner, kEndMarkOuter, 4.5);
+  Mark(cr, right_end, kEndMarkInner, kEndMarkOuter, 4.5);
 
   UseFont(cr, 14);
   const double r = (kFigureInner + kFigureOuter) / 2;
   const struct {
     const char* text;
     double degrees;
-  } figures[] = {{"25", -kEndMark},
-                 {"10", zero_angle - kTenMark},
-                 {"0", zero_angle},
-                 {"10", zero_angle + kTenMark},
-                 {"25", kEndMark}};
+  } figures[] = {{"25", left_end}, {"10", ten_left}, {"0", zero}, {"10", ten_right}, {"25", right_end}};
   for (const auto& f : figures) {
     double x, y;
     Polar(f.degrees, r, &x, &y);

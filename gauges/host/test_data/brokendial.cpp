@@ -9,7 +9,7 @@
 #include <array>
 #include <cstddef>
 
-#include "gauge_frame.h"
+#include "frame_records.h"
 
 using namespace gauge;
 
@@ -79,13 +79,7 @@ ElementStaticImage face = {
 };
 ElementHeader* element_list[] = {&face.header};
 char gauge_name[] = "brokendial";
-GaugeHeader header = {
-    .version = kHeaderVersion,
-    .name = gauge_name,
-    .element_list = element_list,
-    GAUGE_FRAME_ROUTINES,
-    .default_size_mm = 57,
-};
+constinit GaugeHeader header = GaugeHeaderFor(gauge_name, element_list, 57);
 #ifdef MOUSE_KINDS
 constexpr std::uint32_t kMouseKinds[] = {MOUSE_KINDS};
 
@@ -106,10 +100,5 @@ MouseRect mouse_rects[] = {{.kind = kMouseEnd, .cursor = -1}};
 const ModuleParts gauge::kModuleParts = {.root = &face, .mouse_rects = mouse_rects, .header = &header};
 
 extern "C" {
-GAUGE_EXPORT ModuleLinkage Linkage = {
-    .id = kLinkageId,
-    .module_init = ModuleInit,
-    .module_deinit = ModuleDeinit,
-    .gauges = {&header, nullptr},
-};
+GAUGE_EXPORT constinit ModuleLinkage Linkage = LinkageFor(&header);
 }

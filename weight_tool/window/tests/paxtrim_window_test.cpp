@@ -16,9 +16,11 @@
 #include <sstream>
 #include <thread>
 
+#include "balance_readout_check.h"
 #include "form_texts.h"
 #include "resource_ids.h"
 #include "form_layout.h"
+#include "simulator_aircraft.h"
 #include "test_folder.h"
 #include "wide_text.h"
 #include "display_scale.h"
@@ -159,7 +161,7 @@ TEST(Window, OpensWithLayoutCaptionsWithoutStoredLoadAndSavesOnRightThenEnter) {
   EXPECT_TRUE(style & WS_MINIMIZEBOX);
   EXPECT_FALSE(style & WS_MAXIMIZEBOX);
   EXPECT_FALSE(style & WS_THICKFRAME);
-  ExpectCentredOnScreen(window);
+  ExpectCentredOnWorkArea(window);
 
   EXPECT_EQ(session.Text(IDC_ANZPGES), "0 lbs = 0 kg");
   EXPECT_EQ(session.Text(IDC_ANZTOTALW), "TOTAL WEIGHT:  0 LBS = 0 KG");
@@ -1106,7 +1108,9 @@ void ExpectLaidOutAt(const Session& session, int dpi) {
   EXPECT_EQ(client.right, at(layout::kClientSize.width));
   EXPECT_EQ(client.bottom, at(layout::kClientSize.height));
   for (const layout::Place& place : layout::kPlaces) {
-    if (place.kind == layout::Kind::kPanel || place.kind == layout::Kind::kPicture) continue;
+    // A mark goes where the balance puts it.
+    if (place.kind == layout::Kind::kPanel || place.kind == layout::Kind::kPicture || place.kind == layout::Kind::kMark)
+      continue;
     const RECT rect = RectInClient(session.Control(place.id));
     EXPECT_EQ(rect.left, at(layout::InClient(place).x)) << place.name;
     EXPECT_EQ(rect.top, at(layout::InClient(place).y)) << place.name;
@@ -1140,6 +1144,157 @@ void ExpectLaidOutAt(const Session& session, int dpi) {
   const RECT total = RectInClient(session.Control(IDC_ANZTOTALW));
   EXPECT_LE(total.right, RectInClient(session.Control(IDC_BUTTON2)).left);
   EXPECT_LE(total.bottom, client.bottom);
+  // The balance's figures in their box, the left column's clear of the right's, the marks on the
+  // cabin whole.
+  const RECT balance = RectInClient(session.Control(IDC_GROUPBOX3));
+  EXPECT_LE(balance.bottom, client.bottom);
+  for (int i = 0; i < 4; ++i) {
+    const RECT figure = RectInClient(session.Control(IDC_BALANCE_FIRST + i));
+    EXPECT_TRUE(Inside(figure, balance)) << session.Text(IDC_BALANCE_FIRST + i) << " " << Describe(figure);
+  }
+  for (int left : {0, 3}) {
+    for (int right : {1, 2}) {
+      EXPECT_LT(RectInClient(session.Control(IDC_BALANCE_FIRST + left)).right,
+                RectInClient(session.Control(IDC_BALANCE_FIRST + right)).left)
+          << session.Text(IDC_BALANCE_FIRST + left);
+    }
+  }
+  for (int id : {IDC_CG_MARK, IDC_EMPTY_CG_MARK}) {
+    if (IsWindowVisible(session.Control(id))) {
+      EXPECT_TRUE(Inside(RectInClient(session.Control(id)), cabin)) << id;
+    }
+  }
+}
+
+// The balance readout's texts, as a screen reader reads them.
+simulator::Readout ReadoutOf(const Session& session) {
+  return {session.Text(IDC_BALANCE_FIRST + 0), session.Text(IDC_BALANCE_FIRST + 1), session.Text(IDC_BALANCE_FIRST + 2),
+          session.Text(IDC_BALANCE_FIRST + 3)};
+}
+
+struct Spot {
+  double x, y;
+};
+
+Spot CentreOf(const RECT& r) { return {(r.left + r.right) / 2.0, (r.top + r.bottom) / 2.0}; }
+
+// The window's marks and seats as they stood, to judge once the file is saved.
+struct MarksOnWindow {
+  RECT mark, empty;
+  std::optional<RECT> seen;  // the pixels of the load's mark
+  Spot seats[12];
+};
+
+// Where the seats on the screen put a place in the aircraft: straight lines, along and across,
+// through every seat toggle's centre on the window against its station's place in the saved file.
+Spot WhereTheSeatsPut(const MarksOnWindow& window, const simulator::LoadedAircraft& aircraft, double longitudinal,
+                      double lateral) {
+  double n = 0, sl = 0, sx = 0, sll = 0, slx = 0, sa = 0, sy = 0, saa = 0, say = 0;
+  for (int seat = 0; seat < 12; ++seat) {
+    const auto station = aircraft.stations.find(texts::kSeatNames[seat]);
+    EXPECT_NE(station, aircraft.stations.end()) << texts::kSeatNames[seat];
+    if (station == aircraft.stations.end()) continue;
+    const Spot at = window.seats[seat];
+    const double l = station->second.at.longitudinal, a = station->second.at.lateral;
+    n += 1, sl += l, sx += at.x, sll += l * l, slx += l * at.x;
+    sa += a, sy += at.y, saa += a * a, say += a * at.y;
+  }
+  const double xSlope = (n * slx - sl * sx) / (n * sll - sl * sl);
+  const double ySlope = (n * say - sa * sy) / (n * saa - sa * sa);
+  return {(sx - xSlope * sl) / n + xSlope * longitudinal, (sy - ySlope * sa) / n + ySlope * lateral};
+}
+
+// The box of the pixels of the load's mark on the screen, between the two rows of seats.
+std::optional<RECT> MarkOnScreen(const Session& session) {
+  const RECT cabin = RectInClient(session.Control(Seat(0)));
+  const RECT top = RectInClient(session.Control(Seat(1)));
+  RECT band;
+  GetClientRect(session.Window(), &band);
+  band.top = top.top;
+  band.bottom = cabin.bottom;
+  const std::vector<COLORREF> pixels = session.Pixels(band);
+  const int width = band.right - band.left;
+  std::optional<RECT> found;
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    if (pixels[i] != RGB(255, 200, 0)) continue;
+    const int x = band.left + static_cast<int>(i) % width, y = band.top + static_cast<int>(i) / width;
+    if (!found) found = RECT{x, y, x + 1, y + 1};
+    found->left = std::min<LONG>(found->left, x), found->right = std::max<LONG>(found->right, x + 1);
+    found->top = std::min<LONG>(found->top, y), found->bottom = std::max<LONG>(found->bottom, y + 1);
+  }
+  return found;
+}
+
+MarksOnWindow MarksOf(const Session& session) {
+  MarksOnWindow window = {RectInClient(session.Control(IDC_CG_MARK)),
+                          RectInClient(session.Control(IDC_EMPTY_CG_MARK)),
+                          MarkOnScreen(session),
+                          {}};
+  for (int seat = 0; seat < 12; ++seat) window.seats[seat] = CentreOf(RectInClient(session.Control(Seat(seat))));
+  return window;
+}
+
+// The marks where the seats put the centres of gravity the simulator computes; the load's seen on
+// the screen. Its place across the window.
+double ExpectMarksWhereTheSeatsPutThem(const MarksOnWindow& window, const simulator::LoadedAircraft& aircraft,
+                                       int dpi) {
+  const auto at = [dpi](int length) { return MulDiv(length, dpi, 96); };
+  const simulator::Position cg = simulator::CentreOfGravity(aircraft);
+  const Spot expected = WhereTheSeatsPut(window, aircraft, cg.longitudinal, cg.lateral);
+  const Spot placed = CentreOf(window.mark);
+  EXPECT_NEAR(placed.x, expected.x, at(2));
+  EXPECT_NEAR(placed.y, expected.y, at(2));
+  const Spot empty = WhereTheSeatsPut(window, aircraft, *aircraft.emptyLongitudinal, *aircraft.emptyLateral);
+  EXPECT_NEAR(CentreOf(window.empty).x, empty.x, at(2));
+  EXPECT_NEAR(CentreOf(window.empty).y, empty.y, at(2));
+  const std::optional<RECT> seen = window.seen;
+  EXPECT_TRUE(seen) << "no mark of the centre of gravity on the cabin";
+  if (!seen) return 0;
+  EXPECT_NEAR(CentreOf(*seen).x, expected.x, at(3)) << Describe(*seen);
+  EXPECT_NEAR(CentreOf(*seen).y, expected.y, at(3)) << Describe(*seen);
+  // Drawn at the window's scale: as wide as the mark, not a small one enlarged or cut.
+  EXPECT_GE(seen->right - seen->left, at(layout::Named("markCG").size.width) - 2) << Describe(*seen);
+  return CentreOf(*seen).x;
+}
+
+// The sample aircraft as stored, then with the six rear seats taken and 400 lb of rear baggage:
+// the four figures the simulator computes of the file, and the mark aft of where it stood.
+TEST(Scaled, TheBalanceReadoutShowsWhatTheSimulatorComputesAndItsMarkMovesAft) {
+  const int dpi = TestDpi();
+  const std::string folder = FreshFolder("balance_" + std::to_string(dpi));
+  WriteFile(ConfigIn(folder), ReadFile(PAXTRIM_SAMPLE_CFG));
+  const simulator::LoadedAircraft stored = simulator::LoadedFrom(ConfigIn(folder));
+  Session session(folder);
+  // The cabin's own colours leave the mark's to the mark.
+  const paxtrim::Picture cabin = session.Picture(IDB_CABIN);
+  const std::vector<COLORREF> picture = PicturePixels(cabin, {0, 0, cabin.width, cabin.height});
+  ASSERT_EQ(std::count(picture.begin(), picture.end(), RGB(255, 200, 0)), 0);
+  session.Settle();
+  simulator::ExpectReadoutOf(stored, ReadoutOf(session), "as stored");
+  const double before = ExpectMarksWhereTheSeatsPutThem(MarksOf(session), stored, dpi);
+
+  for (int s = 6; s < 12; ++s) {
+    RECT seat;
+    GetClientRect(session.Control(Seat(s)), &seat);
+    ASSERT_TRUE(
+        ClickUntil(session.Control(Seat(s)), seat.right / 2, seat.bottom / 2, [&] { return session.Checked(s); }))
+        << "seat " << s;
+  }
+  HWND rear = session.Control(Slider(kRear));
+  ClickCentre(rear);
+  PressKey(VK_END);
+  ASSERT_TRUE(WaitFor([&] { return session.SliderPosition(kRear) == 400; }));
+  session.Settle();
+  const simulator::Readout loaded = ReadoutOf(session);
+  const MarksOnWindow marks = MarksOf(session);
+  ExpectLaidOutAt(session, dpi);
+  session.Screenshot("scaled_" + std::to_string(dpi) + "dpi_balance_rear_cabin");
+  PressKey(VK_RETURN);
+  ConfirmFinish(session);
+
+  const simulator::LoadedAircraft saved = simulator::LoadedFrom(ConfigIn(folder));
+  simulator::ExpectReadoutOf(saved, loaded, "the rear cabin seated");
+  EXPECT_GT(ExpectMarksWhereTheSeatsPutThem(marks, saved, dpi), before + MulDiv(5, dpi, 96)) << "aft, to the right";
 }
 
 TEST(Scaled, EveryControlAtItsScaledPlaceWithItsTextWhole) {
@@ -1362,8 +1517,8 @@ TEST(Scaled, LaysItselfOutAgainWhenMovedToAMonitorOfAnotherScale) {
 
   SIZE size = {0, 0};
   EXPECT_TRUE(session.SendWithData(WM_GETDPISCALEDSIZE, MAKEWPARAM(to, to), &size, sizeof size));
-  EXPECT_GT(size.cx, MulDiv(500, to, 96));
-  EXPECT_GT(size.cy, MulDiv(438, to, 96));
+  EXPECT_GT(size.cx, MulDiv(layout::kClientSize.width, to, 96));
+  EXPECT_GT(size.cy, MulDiv(layout::kClientSize.height, to, 96));
   RECT suggested = {20, 10, 20 + size.cx, 10 + size.cy};
   session.SendWithData(WM_DPICHANGED, MAKEWPARAM(to, to), &suggested, sizeof suggested);
   session.Settle();
@@ -1378,6 +1533,207 @@ TEST(Scaled, LaysItselfOutAgainWhenMovedToAMonitorOfAnotherScale) {
 
   ClickCentre(session.Control(Seat(0)));
   ASSERT_TRUE(WaitFor([&] { return !session.Checked(0); }));
+  EXPECT_EQ(session.Text(IDC_ANZPGES), "0 lbs = 0 kg");
+}
+
+// On a screen too small for the window at the display's scale (the prefix's LogPixels, in
+// PAXTRIM_TEST_DPI), with a strip at its foot reserved as a taskbar's (PAXTRIM_TEST_RESERVED pixels).
+RECT ScreenLessTaskbar() {
+  const char* reserved = std::getenv("PAXTRIM_TEST_RESERVED");
+  return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN) - (reserved ? std::atoi(reserved) : 0)};
+}
+
+SIZE FrameMargin(HWND window) {
+  RECT frame;
+  RECT client;
+  GetWindowRect(window, &frame);
+  GetClientRect(window, &client);
+  return {frame.right - frame.left - client.right, frame.bottom - frame.top - client.bottom};
+}
+
+// The largest scale up to the monitor's at which the layout's client area, in the frame the window
+// has, fits the area; never below 100 %.
+int LargestFittingDpi(int monitorDpi, SIZE frame, const RECT& area) {
+  for (int dpi = monitorDpi; dpi > 96; --dpi) {
+    if (MulDiv(layout::kClientSize.width, dpi, 96) + frame.cx <= area.right - area.left &&
+        MulDiv(layout::kClientSize.height, dpi, 96) + frame.cy <= area.bottom - area.top)
+      return dpi;
+  }
+  return std::min(monitorDpi, 96);
+}
+
+// The whole window, its frame and every control, inside the area, and laid out at the largest
+// scale that fits it at the monitor's dpi; that scale.
+int ExpectWholeInsideAtLargestScale(const Session& session, int monitorDpi, const RECT& area) {
+  RECT frame;
+  GetWindowRect(session.Window(), &frame);
+  EXPECT_TRUE(Inside(frame, area)) << Describe(frame) << " in " << Describe(area);
+  for (const layout::Place& place : layout::kPlaces) {
+    if (place.kind == layout::Kind::kPanel || place.kind == layout::Kind::kPicture) continue;
+    RECT control;
+    GetWindowRect(session.Control(place.id), &control);
+    EXPECT_TRUE(Inside(control, area)) << place.name << " " << Describe(control) << " in " << Describe(area);
+  }
+  const int dpi = LargestFittingDpi(monitorDpi, FrameMargin(session.Window()), area);
+  ExpectLaidOutAt(session, dpi);
+  return dpi;
+}
+
+TEST(Fit, OpensCentredInTheWorkAreaAtTheLargestScaleThatFits) {
+  const RECT work = ScreenLessTaskbar();
+  ASSERT_TRUE(SetWorkArea(work));
+  Session session(ScaledFolder("fit_open"));
+  const int dpi = ExpectWholeInsideAtLargestScale(session, TestDpi(), work);
+  ExpectCentredOnWorkArea(session.Window());
+  EXPECT_EQ(session.Text(IDC_ANZTOTALW), "TOTAL WEIGHT:  0 LBS = 0 KG");
+
+  // As sharp as at a scale drawn for: the cabin is the next larger set of pictures reduced to this
+  // scale (seen beside the tail, clear of the labels), not a smaller one enlarged.
+  std::size_t set = 0;
+  while (set + 1 < std::size(layout::kPictureDpis) && layout::kPictureDpis[set] < dpi) ++set;
+  const paxtrim::Picture drawn = session.Picture(IDB_CABIN + IDB_SET_STEP * static_cast<int>(set));
+  ASSERT_GT(drawn.width, 0);
+  const paxtrim::Picture reduced =
+      paxtrim::Resample(drawn, MulDiv(layout::kCabinSize.width, dpi, 96), MulDiv(layout::kCabinSize.height, dpi, 96));
+  const RECT inCabin = {reduced.width * 4 / 5, 0, reduced.width, reduced.height};
+  RECT onWindow = inCabin;
+  OffsetRect(&onWindow, MulDiv(layout::InClient(layout::Named("BG")).x, dpi, 96),
+             MulDiv(layout::InClient(layout::Named("BG")).y, dpi, 96));
+  session.Settle();
+  const std::vector<COLORREF> shown = session.Pixels(onWindow);
+  const std::vector<COLORREF> expected = PicturePixels(reduced, inCabin);
+  ASSERT_EQ(shown.size(), expected.size());
+  int differing = 0;
+  for (std::size_t i = 0; i < shown.size(); ++i) differing += shown[i] != expected[i];
+  EXPECT_EQ(differing, 0) << "of " << shown.size() << " pixels at " << dpi << " dpi";
+  session.Screenshot("fit_" + std::to_string(TestDpi()) + "dpi_" + std::to_string(work.right) + "x" +
+                     std::to_string(work.bottom) + "_at_" + std::to_string(dpi));
+}
+
+// Mouse alone: a seat, a slider's arrow, SAVE AND EXIT and the finish message's OK.
+TEST(Fit, SavesByMouse) {
+  ASSERT_TRUE(SetWorkArea(ScreenLessTaskbar()));
+  const std::string folder = ScaledFolder("fit_save");
+  Session session(folder);
+  ASSERT_TRUE(ClickUntil(session.Control(Seat(2)), 5, 5, [&] { return session.Checked(2); }));
+  const int seated = PassengerPounds(session.Text(IDC_ANZPGES));
+  HWND nose = session.Control(Slider(kNose));
+  RECT rect;
+  GetClientRect(nose, &rect);
+  Click(nose, rect.right - rect.bottom / 2, rect.bottom / 2);  // its right arrow
+  ASSERT_TRUE(WaitFor([&] { return session.SliderPosition(kNose) == 1; }));
+  ClickCentre(session.Control(IDC_BUTTON2));
+  HWND box = session.WaitForMessageBox();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(ReadMessageBox(box).text, texts::kFinishMessage);
+  RECT boxRect;
+  GetWindowRect(box, &boxRect);
+  EXPECT_TRUE(Inside(boxRect, ScreenLessTaskbar())) << Describe(boxRect);
+  ClickCentre(FindWindowExA(box, nullptr, "Button", "OK"));
+  EXPECT_TRUE(session.WaitForExit());
+  const std::string saved = ReadFile(ConfigIn(folder));
+  EXPECT_THAT(saved, HasSubstr("pweight3=" + std::to_string(seated) + "\r\n"));
+  EXPECT_THAT(saved, HasSubstr("pweight13=1\r\n"));
+}
+
+// As a taskbar grows, moves or goes: each time the scale is taken again for the new work area and
+// the window kept inside it, with its state and focus; minimised, it does so when restored.
+TEST(Fit, TakesItsScaleAgainWhenTheWorkAreaChanges) {
+  const RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  const RECT start = ScreenLessTaskbar();
+  ASSERT_TRUE(SetWorkArea(start));
+  Session session(ScaledFolder("fit_work_area"));
+  ASSERT_TRUE(ClickUntil(session.Control(Seat(0)), 5, 5, [&] { return session.Checked(0); }));
+  const std::string passengers = session.Text(IDC_ANZPGES);
+  // clang-format off
+  const struct { const char* what; RECT area; } kChanges[] = {
+      {"a taskbar 100 px tall", {0, 0, screen.right, screen.bottom - 100}},
+      {"one at the top", {0, 100, screen.right, screen.bottom}},
+      {"one at the right", {0, 0, screen.right - 200, screen.bottom}},
+      {"none", screen},
+      {"the first again", start},
+  };
+  // clang-format on
+  // Each told by the WM_DISPLAYCHANGE of the display set up again.
+  for (const auto& change : kChanges) {
+    ASSERT_TRUE(SetWorkArea(change.area)) << change.what;
+    session.Settle();
+    SCOPED_TRACE(change.what);
+    ExpectWholeInsideAtLargestScale(session, TestDpi(), change.area);
+    EXPECT_EQ(session.Text(IDC_ANZPGES), passengers);
+    EXPECT_TRUE(session.Checked(0));
+    EXPECT_EQ(session.Focus(), session.Control(Seat(0)));
+  }
+
+  // A taskbar's change, which Windows tells with WM_SETTINGCHANGE alone, finding the window half
+  // under the taskbar, where the user had dragged it.
+  RECT frame;
+  GetWindowRect(session.Window(), &frame);
+  SetWindowPos(session.Window(), nullptr, frame.left, start.bottom - 50, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageW(session.Window(), WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
+  session.Settle();
+  {
+    SCOPED_TRACE("dragged half under the taskbar");
+    ExpectWholeInsideAtLargestScale(session, TestDpi(), start);
+  }
+
+  // Too small even at 100 %: no smaller scale, and the caption at the area's top, within reach.
+  const RECT tiny = {0, 0, screen.right, 400};
+  ASSERT_TRUE(SetWorkArea(tiny));
+  session.Settle();
+  {
+    SCOPED_TRACE("an area of 400 px");
+    ExpectLaidOutAt(session, std::min(TestDpi(), 96));
+    GetWindowRect(session.Window(), &frame);
+    EXPECT_EQ(frame.top, tiny.top);
+    EXPECT_GE(frame.left, tiny.left);
+    EXPECT_LE(frame.right, tiny.right);
+  }
+
+  ShowWindow(session.Window(), SW_MINIMIZE);
+  ASSERT_TRUE(WaitFor([&] { return IsIconic(session.Window()) != FALSE; }));
+  const RECT shrunk = {0, 0, screen.right, screen.bottom - 150};
+  ASSERT_TRUE(SetWorkArea(shrunk));
+  ShowWindow(session.Window(), SW_RESTORE);
+  ASSERT_TRUE(WaitFor([&] { return !IsIconic(session.Window()); }));
+  session.Settle();
+  SCOPED_TRACE("restored");
+  ExpectWholeInsideAtLargestScale(session, TestDpi(), shrunk);
+  session.Screenshot("fit_" + std::to_string(TestDpi()) + "dpi_restored_above_150px");
+}
+
+// Moved to a monitor of another scale (the system asks the size at the new dpi, then hands over the
+// frame it suggests): where that scale does not fit the work area, the largest that does.
+TEST(Fit, MovedToAMonitorOfAnotherScaleTakesTheLargestThatFits) {
+  const RECT work = ScreenLessTaskbar();
+  ASSERT_TRUE(SetWorkArea(work));
+  Session session(ScaledFolder("fit_moved"));
+  ASSERT_TRUE(ClickUntil(session.Control(Seat(1)), 5, 5, [&] { return session.Checked(1); }));
+  const std::string passengers = session.Text(IDC_ANZPGES);
+  std::vector<int> scales;
+  for (const int to : {96, 144, 192, 240}) {
+    if (to != TestDpi()) scales.push_back(to);
+  }
+  scales.push_back(TestDpi());
+  for (const int to : scales) {
+    SIZE size = {0, 0};
+    EXPECT_TRUE(session.SendWithData(WM_GETDPISCALEDSIZE, MAKEWPARAM(to, to), &size, sizeof size));
+    RECT suggested = {20, 10, 20 + size.cx, 10 + size.cy};
+    session.SendWithData(WM_DPICHANGED, MAKEWPARAM(to, to), &suggested, sizeof suggested);
+    session.Settle();
+    SCOPED_TRACE("to " + std::to_string(to) + " dpi");
+    const int dpi = ExpectWholeInsideAtLargestScale(session, to, work);
+    RECT after;
+    GetWindowRect(session.Window(), &after);
+    if (dpi == to) {
+      EXPECT_EQ(after.left, suggested.left);
+    }
+    EXPECT_EQ(session.Text(IDC_ANZPGES), passengers);
+    EXPECT_TRUE(session.Checked(1));
+  }
+  ClickCentre(session.Control(Seat(1)));
+  ASSERT_TRUE(WaitFor([&] { return !session.Checked(1); }));
   EXPECT_EQ(session.Text(IDC_ANZPGES), "0 lbs = 0 kg");
 }
 

@@ -18,11 +18,69 @@ std::string AircraftFolder(const std::string& name) {
   return folder;
 }
 
-void ExpectCentredOnScreen(HWND hwnd) {
+RECT WorkArea(HWND hwnd) {
+  MONITORINFO info = {};
+  info.cbSize = sizeof info;
+  GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTOPRIMARY), &info);
+  return info.rcWork;
+}
+
+void ExpectCentredOnWorkArea(HWND hwnd) {
   RECT rect;
   GetWindowRect(hwnd, &rect);
-  EXPECT_NEAR((rect.left + rect.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
-  EXPECT_NEAR((rect.top + rect.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+  const RECT work = WorkArea(hwnd);
+  EXPECT_NEAR(rect.left + rect.right, work.left + work.right, 1);
+  EXPECT_NEAR(rect.top + rect.bottom, work.top + work.bottom, 1);
+}
+
+namespace {
+
+void CoverOutside(const RECT& area) {
+  static HWND cover = nullptr;
+  const RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  RECT strip = screen;
+  if (area.top > screen.top) {
+    strip.bottom = area.top;
+  } else if (area.bottom < screen.bottom) {
+    strip.top = area.bottom;
+  } else if (area.left > screen.left) {
+    strip.right = area.left;
+  } else if (area.right < screen.right) {
+    strip.left = area.right;
+  } else {
+    if (cover) ShowWindow(cover, SW_HIDE);
+    return;
+  }
+  if (!cover) {
+    WNDCLASSW taskbar = {};
+    taskbar.lpfnWndProc = DefWindowProcW;
+    taskbar.hInstance = GetModuleHandleW(nullptr);
+    taskbar.hbrBackground = static_cast<HBRUSH>(GetStockObject(DKGRAY_BRUSH));
+    taskbar.lpszClassName = L"paxtrim test taskbar";
+    RegisterClassW(&taskbar);
+    cover = CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, taskbar.lpszClassName, L"", WS_POPUP,
+                            0, 0, 1, 1, nullptr, nullptr, taskbar.hInstance, nullptr);
+  }
+  SetWindowPos(cover, HWND_TOPMOST, strip.left, strip.top, strip.right - strip.left, strip.bottom - strip.top,
+               SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  PumpMessages();
+}
+
+}  // namespace
+
+bool SetWorkArea(const RECT& area) {
+  CoverOutside(area);
+  const std::string values = std::to_string(area.left) + ", " + std::to_string(area.top) + ", " +
+                             std::to_string(area.right - area.left) + ", " + std::to_string(area.bottom - area.top);
+  if (!HostShell("xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA '" + values + "'")) return false;
+  DEVMODEW mode = {};
+  mode.dmSize = sizeof mode;
+  EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode);
+  if (ChangeDisplaySettingsExW(nullptr, &mode, nullptr, CDS_RESET, nullptr) != DISP_CHANGE_SUCCESSFUL) return false;
+  return WaitFor([&] {
+    const RECT now = WorkArea(nullptr);
+    return EqualRect(&now, &area) != FALSE;
+  });
 }
 
 void ConfirmFinish(Session& session) {
@@ -33,7 +91,7 @@ void ConfirmFinish(Session& session) {
   EXPECT_EQ(finish.text, texts::kFinishMessage);
   EXPECT_EQ(finish.buttons, std::vector<std::string>{"OK"});
   EXPECT_FALSE(finish.icon);
-  ExpectCentredOnScreen(box);
+  ExpectCentredOnWorkArea(box);
   PressKey(VK_RETURN);
   EXPECT_TRUE(session.WaitForExit());
 }

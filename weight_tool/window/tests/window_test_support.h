@@ -29,7 +29,14 @@ inline constexpr char kUntouchedAircraft[] =
 // A fresh folder holding an aircraft's Aircraft.cfg without a stored load.
 std::string AircraftFolder(const std::string& name);
 
-void ExpectCentredOnScreen(HWND hwnd);
+// The work area of the monitor the window is on: the screen less what a taskbar reserves.
+RECT WorkArea(HWND hwnd);
+void ExpectCentredOnWorkArea(HWND hwnd);
+// Reserves the screen outside the area as a taskbar would (the display's _NET_WORKAREA, which
+// Wine reads when the display is set up again, as it then is), and covers it with a window on top
+// of all others, as a taskbar lies, where a click does not reach what is under it; true once the
+// system gives that area. The area leaves out one strip along an edge of the screen, or none.
+bool SetWorkArea(const RECT& area);
 // Presses OK on the finish message after checking it, and waits for the program's end.
 void ConfirmFinish(Session& session);
 // A box the program shows, read, then dismissed with Enter.

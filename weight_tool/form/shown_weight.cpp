@@ -1,0 +1,53 @@
+#include "shown_weight.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "form_texts.h"
+#include "overweight.h"
+#include "station_table.h"
+
+namespace paxtrim {
+namespace {
+
+// Past a thousandth of a pound two figures count as the same.
+constexpr int kMostDecimals = 3;
+
+// Rounded half away from zero, as the overweight question rounds whole pounds.
+ShownPounds Shown(double pounds, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  const double units = std::round(std::fabs(pounds) * scale);
+  std::string text = texts::Formatted("%.0f", units);
+  if (decimals > 0) {
+    if (text.size() <= static_cast<std::size_t>(decimals)) text.insert(0, decimals + 1 - text.size(), '0');
+    text.insert(text.size() - decimals, ".");
+  }
+  const std::size_t point = text.find('.');
+  for (std::size_t whole = point == std::string::npos ? text.size() : point; whole > 3; whole -= 3)
+    text.insert(whole - 3, ",");
+  const bool negative = units != 0 && pounds < 0;
+  const double value = units / scale;
+  return {negative ? "-" + text : text, negative ? -value : value, decimals};
+}
+
+}  // namespace
+
+ShownPounds ShownWhole(double pounds) { return Shown(pounds, 0); }
+
+std::pair<ShownPounds, ShownPounds> ShownApart(double pounds, double other) {
+  for (int decimals = 0; decimals <= kMostDecimals; ++decimals) {
+    const ShownPounds a = Shown(pounds, decimals), b = Shown(other, decimals);
+    if (a.text != b.text) return {a, b};
+  }
+  return {ShownWhole(pounds), ShownWhole(other)};
+}
+
+std::string ShownKilograms(const ShownPounds& pounds) {
+  return GroupedDigits(PoundsToKilograms(std::llround(pounds.value)));
+}
+
+ShownPounds ShownDifference(const ShownPounds& from, const ShownPounds& to) {
+  return Shown(to.value - from.value, std::max(from.decimals, to.decimals));
+}
+
+}  // namespace paxtrim

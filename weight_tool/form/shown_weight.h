@@ -1,0 +1,26 @@
+// Pounds as the window and its questions show them: whole and digits grouped, unless a figure
+// shown beside them would then read the same while it is not the same; both then take as many
+// decimals as tell them apart. What is decided of them (over, under, by how much) is decided on
+// what is shown, so that the words never contradict the figures.
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace paxtrim {
+
+struct ShownPounds {
+  std::string text;  // "9,850", "9,850.4", "-1,234"
+  double value;      // the figure as shown
+  int decimals;
+};
+
+ShownPounds ShownWhole(double pounds);
+// The first of a pair shown with the decimals that tell it from the second, and the second so.
+std::pair<ShownPounds, ShownPounds> ShownApart(double pounds, double other);
+// The kilograms of shown pounds, digits grouped.
+std::string ShownKilograms(const ShownPounds& pounds);
+// A difference of shown figures, with their decimals.
+ShownPounds ShownDifference(const ShownPounds& from, const ShownPounds& to);
+
+}  // namespace paxtrim
