@@ -1447,8 +1447,8 @@ std::vector<std::string> LayoutFaces() {
 
 // Each control writes in the layout's point size at this scale, in one of the faces: a label,
 // sized to its text, is the size of its text set so (the total label with its shadow's margin
-// around it); the button's caption is as high and as wide in ink; the group boxes write in the
-// labels' font.
+// around it); the button's caption is as high and as wide in ink; the group boxes and the button
+// write in the labels' font.
 TEST(Scaled, EveryControlWritesInTheLayoutsPointSize) {
   const int dpi = TestDpi();
   Session session(ScaledFolder("scaled_font"));
@@ -1500,8 +1500,9 @@ TEST(Scaled, EveryControlWritesInTheLayoutsPointSize) {
       << " dpi; in " << layout::kFontPoints << " point in" << sets;
 
   const LRESULT labelFont = SendMessageW(session.Control(BigLabel(0)), WM_GETFONT, 0, 0);
-  for (int id : {IDC_GROUPBOX1, IDC_GROUPBOX2, IDC_BUTTON2}) {
-    EXPECT_EQ(SendMessageW(session.Control(id), WM_GETFONT, 0, 0), labelFont) << id;
+  for (const layout::Place& place : layout::kPlaces) {
+    if (place.kind != layout::Kind::kGroupBox && place.kind != layout::Kind::kButton) continue;
+    EXPECT_EQ(SendMessageW(session.Control(place.id), WM_GETFONT, 0, 0), labelFont) << place.name;
   }
 }
 
