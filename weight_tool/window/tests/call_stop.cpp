@@ -1,6 +1,7 @@
 #include "call_stop.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "wide_text.h"
 
@@ -13,10 +14,16 @@ constexpr BYTE kBreakpoint = 0xCC;
 void* At(DWORD address) { return reinterpret_cast<void*>(static_cast<std::uintptr_t>(address)); }
 
 // The system DLLs lie at the same address in every process of a session: an export's address
-// here is its address in the program too.
+// here is its address in the program too, as the same code there shows.
 DWORD ExportAddress(const char* function) {
   return static_cast<DWORD>(
       reinterpret_cast<std::uintptr_t>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), function)));
+}
+
+bool SameCodeThere(HANDLE process, DWORD address) {
+  BYTE there[16] = {};
+  return ReadProcessMemory(process, At(address), there, sizeof there, nullptr) &&
+         std::memcmp(there, At(address), sizeof there) == 0;
 }
 
 // The files some events hand the debugger.
@@ -112,7 +119,12 @@ void CallStop::Release() {
 bool CallStop::RunTo(const char* function, int count, const std::function<bool(const EnteredCall&)>& wanted,
                      DWORD timeoutMs) {
   const DWORD address = ExportAddress(function);
-  if (!attached_ || !address || !Arm(address)) return false;
+  failure_ = !attached_                          ? "no program to debug"
+             : !address                          ? std::string("no export ") + function
+             : !SameCodeThere(process_, address) ? std::string(function) + " lies elsewhere in the program"
+             : !Arm(address)                     ? std::string("no breakpoint on ") + function
+                                                 : "";
+  if (!failure_.empty()) return false;
   if (held_) Release();
   DWORD stepping = 0;  // the thread stepping past the disarmed entry, to arm it again
   const DWORD start = GetTickCount();
@@ -125,6 +137,7 @@ bool CallStop::RunTo(const char* function, int count, const std::function<bool(c
       Continue(event, DBG_CONTINUE);
       attached_ = false;
       armed_ = 0;
+      failure_ = "the program ended";
       return false;
     }
     if (event.dwDebugEventCode != EXCEPTION_DEBUG_EVENT) {
@@ -153,7 +166,10 @@ bool CallStop::RunTo(const char* function, int count, const std::function<bool(c
       continue;
     }
     ThreadContext thread(event.dwThreadId);
-    if (!thread.Valid()) break;
+    if (!thread.Valid()) {
+      failure_ = "no context of the thread at the call";
+      break;
+    }
     thread.Get().Eip = address;
     Disarm(address);
     if (wanted(EnteredCall(process_, thread.Get().Esp)) && --count == 0) {
@@ -168,6 +184,8 @@ bool CallStop::RunTo(const char* function, int count, const std::function<bool(c
     stepping = event.dwThreadId;
     Continue(event, DBG_CONTINUE);
   }
+  if (failure_.empty())
+    failure_ = std::string("no call of ") + function + " within " + std::to_string(timeoutMs) + " ms";
   if (armed_) Disarm(armed_);
   return false;
 }

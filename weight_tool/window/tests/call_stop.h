@@ -41,6 +41,8 @@ class CallStop {
              DWORD timeoutMs = 30000);
   // Ends the program where it is held, before the call it was held at runs.
   void Kill();
+  // Why the last RunTo came back false.
+  const std::string& Failure() const { return failure_; }
 
  private:
   bool Arm(DWORD address);
@@ -55,6 +57,7 @@ class CallStop {
   DEBUG_EVENT heldEvent_ = {};
   DWORD armed_ = 0;
   BYTE armedByte_ = 0;
+  std::string failure_;
 };
 
 }  // namespace paxtrim::window_test

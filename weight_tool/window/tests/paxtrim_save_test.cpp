@@ -564,7 +564,7 @@ void KillAcrossTheSave(bool secondName, const std::vector<SavePhase>& phases, co
       CallStop stop(session.Process(), session.ProcessId());
       ASSERT_TRUE(stop.Attached());
       PressSave(session);
-      ASSERT_TRUE(RunToPhase(stop, phase)) << "the save never came " << PhaseName(phase);
+      ASSERT_TRUE(RunToPhase(stop, phase)) << "the save never came " << PhaseName(phase) << ": " << stop.Failure();
       stop.Kill();
     }
     const std::string missed = MissedPhase(phase, ConfigIn(folder), original, saved);
