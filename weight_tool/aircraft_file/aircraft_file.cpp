@@ -8,6 +8,7 @@
 #include "ini_decimal.h"
 #include "ini_file.h"
 #include "ini_integer.h"
+#include "system_code_page.h"
 
 namespace paxtrim {
 namespace {
@@ -48,7 +49,7 @@ bool AllThere(const std::vector<std::optional<std::string>>& values) {
 // Every station and every weight of the tool, as a save writes them: a save file that holds less
 // is a save cut short, or no save of the tool's.
 bool IsWholeSave(const std::string& bytes) {
-  const IniText text(bytes);
+  const IniText text(bytes, SystemCodePage());
   const std::vector<std::string> stations = Keys(StationKey), weights = Keys(WeightKey);
   return AllThere(text.ReadValues(kStationSection, {stations.begin(), stations.end()})) &&
          AllThere(text.ReadValues(kToolSection, {weights.begin(), weights.end()}));
@@ -79,7 +80,7 @@ AircraftFile::Status SaveHeld(const ConfigFile& file, const StationWeights& weig
   ConfigFileContents contents = ReadWhenFree(file);
   // A file that exists but cannot be read cannot be kept intact.
   if (contents.status != ConfigFileContents::Status::kRead) return AircraftFile::Status::kUnreadable;
-  IniFile ini(std::move(contents.bytes));
+  IniFile ini(std::move(contents.bytes), SystemCodePage());
   if (!ini.Editable()) return AircraftFile::Status::kNotEditable;
   for (int i = 0; i < kStationCount; ++i) {
     ini.WriteString(kStationSection, StationKey(i), "\"" + std::to_string(weights[i]) + tails[i]);
@@ -123,7 +124,7 @@ AircraftFile::Loaded AircraftFile::Load() const {
                                                                               : Status::kUnreadable;
     if (loaded.status == Status::kMissing && !file.StrandedSaveFile().empty())
       loaded.status = Status::kStrandedSaveFile;
-    const IniText text(std::move(contents.bytes));  // empty unless read
+    const IniText text(std::move(contents.bytes), SystemCodePage());  // empty unless read
     const std::vector<std::string> keys = Keys(WeightKey);
     const auto values = text.ReadValues(kToolSection, {keys.begin(), keys.end()});
     for (int i = 0; i < kStationCount; ++i) loaded.weights[i] = ParseIniInteger(values[i].value_or("")).value_or(0);

@@ -1,7 +1,8 @@
 // Our reader and save against the platform's own reader, GetPrivateProfileStringA, on
 // generated hostile Aircraft.cfg files: the same value for every key asked, after a save all
-// sixteen stations and weights visible, and every other key the platform reads unchanged.
-// PAXTRIM_PLATFORM_FUZZ_SECONDS=N keeps generating files from fresh seeds for N seconds
+// sixteen stations and weights visible, and every other key the platform reads unchanged. Run
+// in the ANSI code page of the Windows locale Wine is given (PAXTRIM_CODE_PAGE says which that
+// must be). PAXTRIM_PLATFORM_FUZZ_SECONDS=N keeps generating files from fresh seeds for N seconds
 // (`make fuzz-platform`).
 #include <windows.h>
 
@@ -15,7 +16,9 @@
 #include <vector>
 
 #include "aircraft_file.h"
+#include "code_pages.h"
 #include "ini_read_back.h"
+#include "system_code_page.h"
 #include "test_folder.h"
 
 namespace paxtrim {
@@ -44,7 +47,7 @@ class HostileText {
   std::string Make() {
     std::string text;
     const int lines = Pick(40) + 1;
-    for (int i = 0; i < lines; ++i) text += Line() + LineEnd(i + 1 == lines);
+    for (int i = 0; i < lines; ++i) text += Line() + MaybeLeadByte(3) + LineEnd(i + 1 == lines);
     return Encode(text);
   }
 
@@ -56,6 +59,20 @@ class HostileText {
     static const char* const kBlanks[] = {"", "", "", " ", "\t", "  ", "\v", "\f", "\x1A", "\xA0", " \t\x1A", "\x01"};
     return kBlanks[Pick(12)];
   }
+
+  // Characters of two bytes of the code pages of double bytes, many with a second byte that is a
+  // bracket or a backslash in ASCII; single bytes in 1252. 0xA1 to 0xDF lead in 936, 949 and 950
+  // but not in 932.
+  std::string DoubleBytes() {
+    static const char kLeads[] = "\x81\x83\x8E\x97\x9F\xE0\xFC\xA1\xB0\xFE";
+    static const char kSeconds[] = "\x5B\x5C\x5D\x5D\x40\x7E\x80\xA1\xFC";
+    std::string out;
+    for (int n = Pick(4); n >= 0; --n) out += kLeads[Pick(10)], out += kSeconds[Pick(9)];
+    return out;
+  }
+  // A lead byte, which takes the byte after it, whatever that is but NUL.
+  std::string LeadByte() { return Chance(70) ? "\x81" : "\xA1"; }
+  std::string MaybeLeadByte(int percent) { return Chance(percent) ? LeadByte() : ""; }
 
   std::string Cased(std::string name) {
     for (char& c : name)
@@ -71,6 +88,7 @@ class HostileText {
     }
     std::string name = Cased(kSections[Pick(2)]);
     if (Chance(5)) name.insert(static_cast<std::size_t>(Pick(static_cast<int>(name.size()) + 1)), 1, '\0');
+    if (Chance(3)) name += Chance(50) ? DoubleBytes() : LeadByte();
     return name;
   }
 
@@ -87,6 +105,10 @@ class HostileText {
                                           "a=b", ""};
     std::string v = Blanks() + kValues[Pick(14)] + Blanks();
     if (Chance(5)) v.insert(static_cast<std::size_t>(Pick(static_cast<int>(v.size()) + 1)), 1, '\0');
+    // Before a closing quote, a blank or a NUL, or last of all, where it takes the line end.
+    if (Chance(8)) v.insert(static_cast<std::size_t>(Pick(static_cast<int>(v.size()) + 1)), LeadByte());
+    if (Chance(5)) v += DoubleBytes();
+    if (Chance(3)) v += LeadByte() + "\0x"s;
     if (Chance(3)) v += std::string(static_cast<std::size_t>(Pick(3000)), 'x');
     return v;
   }
@@ -99,13 +121,16 @@ class HostileText {
         std::string tail;
         if (Chance(15)) tail = Chance(50) ? " ; see [notes]" : "]";
         if (Chance(5)) tail += "junk";
-        return Blanks() + "[" + Blanks() + SectionName() + Blanks() + "]" + tail + Blanks();
+        // A comment whose last character ends in 0x5D, or whose lead byte takes a bracket.
+        if (Chance(15)) tail += " ;" + DoubleBytes() + MaybeLeadByte(20) + (Chance(30) ? "]" : "");
+        return Blanks() + "[" + Blanks() + SectionName() + Blanks() + MaybeLeadByte(4) + "]" + tail + Blanks();
       }
       case 3:
         return Blanks();
       case 4:
-        return Blanks() + KeyName() + Blanks();  // no "="
+        return Blanks() + KeyName() + Blanks() + MaybeLeadByte(10);  // no "=", or one a lead byte takes
       case 5:
+        if (Chance(30)) return "; " + DoubleBytes() + MaybeLeadByte(30);
         return Chance(50) ? "; " + KeyName() + "=1" : "[" + KeyName();
       case 6: {
         std::string bytes;
@@ -113,7 +138,7 @@ class HostileText {
         return bytes;
       }
       default:
-        return Blanks() + KeyName() + Blanks() + "=" + Value();
+        return Blanks() + KeyName() + Blanks() + MaybeLeadByte(2) + "=" + Value();
     }
   }
 
@@ -175,6 +200,15 @@ std::string AnsiFrom(UINT codePage, const std::string& text) {
   std::wstring wide(static_cast<std::size_t>(n), L'\0');
   MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), wide.data(), n);
   return Ansi(wide);
+}
+
+// A UTF-8 value as the platform decodes it, within its file: alone, Wine's decoder takes the bytes
+// after an unfinished sequence at the end into it, as it does only at the end of the file.
+std::string AnsiFromUtf8Within(const std::string& value, const std::string& file) {
+  if (file.size() >= value.size() && file.compare(file.size() - value.size(), value.size(), value) == 0)
+    return AnsiFrom(CP_UTF8, value);
+  const std::string ansi = AnsiFrom(CP_UTF8, value + "\x01\x01\x01");
+  return ansi.substr(0, ansi.size() - 3);
 }
 
 std::string PlatformRead(const std::string& file, const std::string& section, const char* key) {
@@ -251,19 +285,21 @@ void CheckOne(const TestFolder& folder, std::uint32_t seed, Tally& tally) {
   };
 
   // Reading.
-  const IniText ini(text);
+  const IniText ini(text, SystemCodePage());
   const bool unicode = ini.Encoding() != IniEncoding::kSingleByte;
   for (int s = 0; s < 2; ++s)
     for (int i = 0; i < 17; ++i) {
       const std::string key = Key(s, i);
       const auto value = ReadValue(ini, kSections[s], key);
-      const std::string ours = value ? AnsiFrom(unicode ? CP_UTF8 : CP_ACP, *value) : "\x01";
+      const std::string ours = !value ? "\x01" : unicode ? AnsiFromUtf8Within(*value, text) : AnsiFrom(CP_ACP, *value);
       const std::string platform = PlatformRead(before, kSections[s], key.c_str());
-      // Past the length limit the cut falls by characters, which differ from bytes outside ASCII.
-      const bool cut = ours.size() >= 2000 && ours.find_first_of(kHighBytes) != std::string::npos;
+      // Past the length limit the cut falls by characters, which differ from bytes outside ASCII
+      // (a character of two bytes reads back as one "?" in some code pages).
+      const bool cut = value && value->size() >= 2000 && value->find_first_of(kHighBytes) != std::string::npos;
       // The last byte of a UTF-16 file of odd length the platform reads with one byte past the
-      // file, whatever that holds.
-      const bool pastTheEnd = !ini.Editable() && ours.size() == platform.size() && !ours.empty() &&
+      // file, whatever that holds: a character that may take two bytes in the code page.
+      const bool pastTheEnd = !ini.Editable() && !ours.empty() && platform.size() + 1 >= ours.size() &&
+                              platform.size() <= ours.size() + 1 &&
                               ours.compare(0, ours.size() - 1, platform, 0, ours.size() - 1) == 0;
       if (ours != platform && !cut && !pastTheEnd)
         differ("[" + std::string(kSections[s]) + "] " + key + ": ours \"" + Printable(ours) + "\", platform's \"" +
@@ -306,8 +342,16 @@ std::uint32_t Setting(const char* name, std::uint32_t otherwise) {
   return s ? static_cast<std::uint32_t>(std::strtoul(s, nullptr, 10)) : otherwise;
 }
 
+// The code page the run is meant for, not 1252 by a locale Wine did not take.
+void ExpectTheCodePageAsked() {
+  const std::uint32_t asked = Setting("PAXTRIM_CODE_PAGE", 0);
+  if (asked == 0) return;
+  EXPECT_EQ(GetACP(), asked);
+}
+
 // PAXTRIM_PLATFORM_FIRST_SEED and PAXTRIM_PLATFORM_FILES choose the files (one seed each).
 TEST(PlatformReader, GeneratedFilesReadAndSaveAsThePlatformSees) {
+  ExpectTheCodePageAsked();
   TestFolder folder;
   Tally tally;
   // Repeated, the runs share the files among them, each taking the next seeds.
@@ -316,8 +360,22 @@ TEST(PlatformReader, GeneratedFilesReadAndSaveAsThePlatformSees) {
   const std::uint32_t files = Setting("PAXTRIM_PLATFORM_FILES", 1000) / runs;
   const std::uint32_t first = Setting("PAXTRIM_PLATFORM_FIRST_SEED", 1) + run++ % runs * files;
   for (std::uint32_t seed = first; seed - first < files; ++seed) CheckOne(folder, seed, tally);
-  std::printf("%d files tried, %d differences\n", tally.files, tally.differences);
+  std::printf("code page %u: %d files tried, %d differences\n", GetACP(), tally.files, tally.differences);
   EXPECT_EQ(tally.differences, 0);
+}
+
+// The lead bytes the native tests read in, and those the program asks the system for, are the
+// platform's.
+TEST(PlatformReader, KnowsTheLeadBytesOfEachCodePage) {
+  ExpectTheCodePageAsked();
+  const AnsiCodePage system = SystemCodePage();
+  for (int b = 0; b < 256; ++b) {
+    const char byte = static_cast<char>(b);
+    EXPECT_EQ(system.IsLeadByte(byte), IsDBCSLeadByteEx(CP_ACP, static_cast<BYTE>(b)) != 0) << b;
+    for (const DoubleByteCodePage& page : DoubleByteCodePages())
+      EXPECT_EQ(CodePage(page.number).IsLeadByte(byte), IsDBCSLeadByteEx(page.number, static_cast<BYTE>(b)) != 0)
+          << page.number << " " << b;
+  }
 }
 
 TEST(PlatformReader, FuzzForTheTimeAsked) {

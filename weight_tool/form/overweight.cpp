@@ -3,16 +3,13 @@
 #include <cmath>
 
 #include "form_texts.h"
-#include "station_table.h"
+#include "shown_weight.h"
 
 namespace paxtrim {
 namespace {
 
 // Far beyond any aircraft, and within what whole pounds in 64 bits hold exactly.
 constexpr double kLargestWeight = 1e15;
-
-std::string PoundsText(double pounds) { return GroupedDigits(std::llround(pounds)); }
-std::string KilogramsText(double pounds) { return GroupedDigits(PoundsToKilograms(std::llround(pounds))); }
 
 }  // namespace
 
@@ -30,8 +27,12 @@ std::optional<std::string> OverweightQuestion(const AircraftLimits& limits, std:
   const double maximum = *limits.maxGrossWeight;
   if (!(gross > maximum)) return std::nullopt;
   if (std::fabs(gross) > kLargestWeight || std::fabs(maximum) > kLargestWeight) return std::nullopt;
-  return texts::Formatted(texts::kOverweightQuestionFormat, PoundsText(gross).c_str(), KilogramsText(gross).c_str(),
-                          PoundsText(maximum).c_str(), KilogramsText(maximum).c_str());
+  // Decided on the pounds as shown, as the window's balance readout decides it.
+  const auto [grossShown, maximumShown] = ShownApart(gross, maximum);
+  if (!(grossShown.value > maximumShown.value)) return std::nullopt;
+  const auto [grossKilograms, maximumKilograms] = ShownKilogramsApart(grossShown, maximumShown);
+  return texts::Formatted(texts::kOverweightQuestionFormat, grossShown.text.c_str(), grossKilograms.text.c_str(),
+                          maximumShown.text.c_str(), maximumKilograms.text.c_str());
 }
 
 }  // namespace paxtrim

@@ -11,7 +11,8 @@
 namespace paxtrim {
 
 // The question to ask before saving, or nothing where the file lacks a figure or the aircraft is
-// within its maximum.
+// within its maximum as shown: the pounds, and the kilograms, with as many decimals as tell the two
+// apart.
 std::optional<std::string> OverweightQuestion(const AircraftLimits& limits, std::int64_t payload);
 
 // "10,328", "-1,234".

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "form_texts.h"
 #include "overweight.h"
@@ -12,6 +14,8 @@ namespace {
 
 // Past a thousandth of a pound two figures count as the same.
 constexpr int kMostDecimals = 3;
+// Counts of a last decimal that a double holds exactly: 2^53.
+constexpr double kExactUnits = 9007199254740992.0;
 
 // Rounded half away from zero, as the overweight question rounds whole pounds.
 ShownPounds Shown(double pounds, int decimals) {
@@ -30,6 +34,13 @@ ShownPounds Shown(double pounds, int decimals) {
   return {negative ? "-" + text : text, negative ? -value : value, decimals};
 }
 
+// Kilograms of shown pounds to the decimals given; none where their count would pass kExactUnits.
+std::optional<ShownPounds> KilogramsAt(const ShownPounds& pounds, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  if (!(std::fabs(pounds.value) * scale < kExactUnits)) return std::nullopt;
+  return Shown(static_cast<double>(PoundsToKilograms(std::llround(pounds.value * scale))) / scale, decimals);
+}
+
 }  // namespace
 
 ShownPounds ShownWhole(double pounds) { return Shown(pounds, 0); }
@@ -44,6 +55,19 @@ std::pair<ShownPounds, ShownPounds> ShownApart(double pounds, double other) {
 
 std::string ShownKilograms(const ShownPounds& pounds) {
   return GroupedDigits(PoundsToKilograms(std::llround(pounds.value)));
+}
+
+std::pair<ShownPounds, ShownPounds> ShownKilogramsApart(const ShownPounds& pounds, const ShownPounds& other) {
+  const int decimals = std::max(pounds.decimals, other.decimals);
+  for (int d = decimals; d <= decimals + 1; ++d) {
+    const auto a = KilogramsAt(pounds, d), b = KilogramsAt(other, d);
+    if (a && b && a->text != b->text) return {*a, *b};
+  }
+  // Alike even so, or too large for decimals.
+  const auto a = KilogramsAt(pounds, decimals), b = KilogramsAt(other, decimals);
+  if (a && b) return {*a, *b};
+  return {ShownWhole(static_cast<double>(PoundsToKilograms(std::llround(pounds.value)))),
+          ShownWhole(static_cast<double>(PoundsToKilograms(std::llround(other.value))))};
 }
 
 ShownPounds ShownDifference(const ShownPounds& from, const ShownPounds& to) {

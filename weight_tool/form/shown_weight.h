@@ -20,6 +20,10 @@ ShownPounds ShownWhole(double pounds);
 std::pair<ShownPounds, ShownPounds> ShownApart(double pounds, double other);
 // The kilograms of shown pounds, digits grouped.
 std::string ShownKilograms(const ShownPounds& pounds);
+// The kilograms of two shown figures set against each other, cut toward zero as every kilogram
+// figure is, to the pounds' decimals or one more where that tells them apart: 9,850.4 and 9,850.0
+// lbs are 4,467.3 and 4,467.1 kg, 9,851 and 9,850 lbs are 4,467.5 and 4,467.1 kg.
+std::pair<ShownPounds, ShownPounds> ShownKilogramsApart(const ShownPounds& pounds, const ShownPounds& other);
 // A difference of shown figures, with their decimals.
 ShownPounds ShownDifference(const ShownPounds& from, const ShownPounds& to);
 

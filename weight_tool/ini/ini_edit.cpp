@@ -62,7 +62,9 @@ std::vector<Edit> PlanEdits(const Scanner& scan, const std::vector<std::string_v
     if (lines.empty()) continue;
     const bool open = insertAt == scan.Size() && scan.EndsOpen();
     if (insertAt == scan.Size()) endTouched = true;
-    edits.push_back({insertAt, insertAt, (open ? eol : "") + lines});
+    // A lead byte alone at the end takes the first byte after it into its character.
+    const std::string close = scan.EndsInLeadByte() ? eol + eol : eol;
+    edits.push_back({insertAt, insertAt, (open ? close : "") + lines});
   }
   for (std::size_t s = 0; s < sections.size(); ++s) {
     if (spans[s]) continue;

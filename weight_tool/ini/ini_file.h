@@ -15,7 +15,7 @@ namespace paxtrim {
 
 class IniFile {
  public:
-  explicit IniFile(std::string bytes = {}) : original_(std::move(bytes)) {}
+  explicit IniFile(std::string bytes = {}, const AnsiCodePage& codePage = {}) : original_(std::move(bytes), codePage) {}
 
   // Names and values are ASCII.
   void WriteString(std::string_view section, std::string_view key, std::string_view value);

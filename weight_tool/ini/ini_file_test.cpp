@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "code_pages.h"
 #include "ini_read_back.h"
 
 namespace paxtrim {
@@ -96,6 +97,33 @@ TEST(IniFileWrite, ChangesOnlyTheWrittenKeys) {
     IniFile ini(c.original);
     for (const Write& w : c.writes) ini.WriteString(w.section, w.key, w.value);
     EXPECT_EQ(ini.Text(), c.expected) << c.name;
+  }
+}
+
+// In code page 932: the sections and lines the platform finds, each byte outside the edits kept.
+TEST(IniFileWrite, EditsWhatThePlatformReadsInACodePageOfDoubleBytes) {
+  const std::string comment = "\x94\x52\x97\xBF\x82\xCC\x8E\x63\x97\x5D";  // ends in 0x5D
+  // clang-format off
+  const EditCase cases[] = {
+      {"a header whose comment ends in a second byte 0x5D", "[S] ;" + comment + "\r\nk=1\r\n\r\n[T]\r\n",
+       {{"S", "k", "2"}, {"S", "j", "3"}}, "[S] ;" + comment + "\r\nk=2\r\nj=3\r\n\r\n[T]\r\n"},
+      {"a line whose line end a lead byte took, replaced whole", "[S]\r\nk=1\x81\r\nj=1\r\n", {{"S", "k", "2"}},
+       "[S]\r\nk=2\nj=1\r\n"},
+      {"a lead byte alone at the end keeps a byte of its own", "[S]\nk=1\x81", {{"S", "j", "2"}},
+       "[S]\nk=1\x81\n\nj=2\n"},
+      {"the same, a section added", "[S]\nk=1\x81", {{"T", "j", "2"}}, "[S]\nk=1\x81\n\n[T]\nj=2\n"},
+      {"a pair at the end joins nothing", "[S]\nk=1\x81\x40", {{"S", "j", "2"}}, "[S]\nk=1\x81\x40\nj=2\n"},
+      {"a header a lead byte joined to the line before is no header", "[S]\nk=1\x81\n[S]\nj=1\n",
+       {{"S", "j", "2"}}, "[S]\nk=1\x81\n[S]\nj=2\n"},
+  };
+  // clang-format on
+  const AnsiCodePage shiftJis = CodePage(932);
+  for (const EditCase& c : cases) {
+    IniFile ini(c.original, shiftJis);
+    for (const Write& w : c.writes) ini.WriteString(w.section, w.key, w.value);
+    EXPECT_EQ(ini.Text(), c.expected) << c.name;
+    const IniText saved(ini.Text(), shiftJis);
+    for (const Write& w : c.writes) EXPECT_EQ(ReadValue(saved, w.section, w.key), w.value) << c.name;
   }
 }
 

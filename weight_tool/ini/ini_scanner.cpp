@@ -207,11 +207,18 @@ bool IniScanner<Unit>::TakesCrAt(std::size_t i) const {
 template class IniScanner<char>;
 template class IniScanner<char16_t>;
 
-IniText::IniText(std::string bytes)
+IniText::IniText(std::string bytes, const AnsiCodePage& codePage)
     : bytes_(std::make_shared<const std::string>(std::move(bytes))),
       encoding_(DetectIniEncoding(*bytes_)),
       start_(ByteOrderMarkUnits(encoding_)) {
   if (IsUtf16(encoding_)) units_ = DecodeUtf16(*bytes_, encoding_);
+  if (encoding_ == IniEncoding::kSingleByte && codePage.DoubleBytes())
+    masked_ = MaskSecondBytes(*bytes_, codePage, &endsInLeadByte_);
+}
+
+std::string_view IniText::Unmasked(std::string_view scanned) const {
+  if (!masked_) return scanned;
+  return std::string_view(*bytes_).substr(static_cast<std::size_t>(scanned.data() - masked_->data()), scanned.size());
 }
 
 std::vector<std::optional<std::string>> IniText::ReadValues(std::string_view section,
@@ -227,7 +234,7 @@ std::vector<std::optional<std::string>> IniText::ReadValues(std::string_view sec
     const auto lines = scan.FindKeys(*span, trimmed, nullptr);
     for (std::size_t k = 0; k < lines.size(); ++k)
       if (lines[k])
-        if (const auto value = ValueOf<Unit>(lines[k]->text)) values[k] = ToBytes(*value);
+        if (const auto value = ValueOf<Unit>(lines[k]->text)) values[k] = ToBytes(Unmasked(*value));
     return values;
   });
 }

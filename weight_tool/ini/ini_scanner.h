@@ -3,7 +3,7 @@
 // around names and values do not count; a header name runs to the last "]" of its line; names
 // end at a NUL byte; only the first section of a name is read, and in it only the first key of
 // a name. Files with a UTF-16 byte-order mark are read in UTF-16 of their byte order; any other
-// file as single-byte text.
+// file as bytes, each character of two bytes of the ANSI code page one character.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ini_code_page.h"
 #include "ini_encoding.h"
 
 namespace paxtrim {
@@ -41,13 +42,16 @@ struct SectionSpan {
 };
 
 // The platform's reading of one decoded text, of single bytes (char) or of UTF-16 (char16_t);
-// ini_scanner.cpp holds it for both. start is the byte-order mark's length.
+// ini_scanner.cpp holds it for both. start is the byte-order mark's length. Single bytes come with
+// the second byte of each character of two masked (MaskSecondBytes); endsInLeadByte, where the
+// last byte is a lead byte alone.
 template <typename Unit>
 class IniScanner {
  public:
   using View = std::basic_string_view<Unit>;
 
-  IniScanner(View text, std::size_t start) : t_(text), start_(start) {}
+  IniScanner(View text, std::size_t start, bool endsInLeadByte = false)
+      : t_(text), start_(start), endsInLeadByte_(endsInLeadByte) {}
 
   struct KeyLine {
     std::size_t begin = 0, textEnd = 0;
@@ -67,6 +71,8 @@ class IniScanner {
   std::string_view Eol() const;
   // Whether the last line has no line end.
   bool EndsOpen() const;
+  // Whether the first byte written after the text would join its last one as one character.
+  bool EndsInLeadByte() const { return endsInLeadByte_; }
   // Whether the last line of the text is blank, with or without its line end (an empty text
   // counts as one).
   bool EndsWithBlankLine() const;
@@ -80,15 +86,17 @@ class IniScanner {
  private:
   View t_;
   std::size_t start_;
+  bool endsInLeadByte_;
 };
 
 extern template class IniScanner<char>;
 extern template class IniScanner<char16_t>;
 
-// A file's bytes, decoded, and the platform's reading of them. Never changes once made.
+// A file's bytes, decoded, and the platform's reading of them under an ANSI code page. Never
+// changes once made.
 class IniText {
  public:
-  explicit IniText(std::string bytes = {});
+  explicit IniText(std::string bytes = {}, const AnsiCodePage& codePage = {});
 
   IniEncoding Encoding() const { return encoding_; }
   bool Editable() const { return WholeUnits(*bytes_, encoding_); }
@@ -107,14 +115,21 @@ class IniText {
   template <typename Scan>
   auto Scanned(Scan scan) const {
     if (IsUtf16(encoding_)) return scan(IniScanner<char16_t>(units_, start_));
+    if (masked_) return scan(IniScanner<char>(*masked_, start_, endsInLeadByte_));
     return scan(IniScanner<char>(*bytes_, start_));
   }
 
  private:
+  // The file's own bytes of a part of the text scanned.
+  std::string_view Unmasked(std::string_view scanned) const;
+  std::u16string_view Unmasked(std::u16string_view scanned) const { return scanned; }
+
   std::shared_ptr<const std::string> bytes_;
   IniEncoding encoding_;
   std::size_t start_;
-  std::u16string units_;  // UTF-16 files only
+  std::u16string units_;               // UTF-16 files only
+  std::optional<std::string> masked_;  // single bytes in a code page of double bytes only
+  bool endsInLeadByte_ = false;
 };
 
 }  // namespace paxtrim

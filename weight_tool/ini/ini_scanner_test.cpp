@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "code_pages.h"
 #include "ini_read_back.h"
 
 namespace paxtrim {
@@ -72,6 +73,43 @@ TEST(IniScanner, FindsTheValueTheSimulatorWould) {
   // clang-format on
   for (const ReadCase& c : cases) {
     EXPECT_EQ(ReadValue(IniText(c.file), c.section, c.key).value_or("dflt"), c.expected) << c.name;
+  }
+}
+
+// A lead byte of the code page and the byte after it are one character, whatever that byte is in
+// ASCII, but for a NUL; the same bytes as single bytes read otherwise. "\x97\x5D" is the last
+// character of the Shift-JIS comment "\x94\x52\x97\xBF\x82\xCC\x8E\x63\x97\x5D".
+TEST(IniScanner, ReadsACharacterOfTwoBytesAsOne) {
+  const std::string comment = "\x94\x52\x97\xBF\x82\xCC\x8E\x63\x97\x5D";
+  const struct {
+    const char* name;
+    std::string file;
+    const char* section;
+    const char* key;
+    std::string doubleBytes;  // as read in code page 932 (936 where so named)
+    std::string singleBytes;  // as read in 1252
+  } cases[] = {
+      {"a second byte 0x5D is no bracket", "[S] ;" + comment + "\r\nk = 8850.4\r\n", "S", "k", "8850.4", "dflt"},
+      {"a lead byte before ] takes it", "[S]\n[T\x81]\nk=1\n", "S", "k", "1", "dflt"},
+      {"pairs are counted from the first byte", "[S]\n[T\x81\x81\x81]\nk=1\n[U\x81\x81]\nj=2\n", "S", "j", "dflt",
+       "dflt"},
+      {"pairs counted, the other way", "[S]\n[T\x81\x81\x81]\nk=1\n[U\x81\x81]\nj=2\n", "S", "k", "1", "dflt"},
+      {"a lead byte takes the LF after it", "[S]\nk=1\x81\nj=2\n", "S", "j", "dflt", "2"},
+      {"and the line runs on into the next", "[S]\nk=1\x81\nj=2\n", "S", "k", "1\x81\nj=2", "1\x81"},
+      {"a lead byte takes the CR of a CR LF", "[S]\r\nk=1\x81\r\nj=2\r\n", "S", "k", "1\x81\r", "1\x81"},
+      {"a lead byte takes a closing quote", "[S]\nk=\"1\x81\"\n", "S", "k", "\"1\x81\"", "1\x81"},
+      {"a lead byte takes the blank after it", "[S]\nk=1\x81 \n", "S", "k", "1\x81 ", "1\x81"},
+      {"a header after such a line end is none", "[S]\nk=1\x81\n[T]\nj=2\n", "S", "j", "2", "dflt"},
+      {"nor a NUL", "[S]\nk=1\x81\0x\nj=2\n"s, "S", "k", "1\x81", "1\x81"},
+      {"a lead byte alone at the end", "[S]\nk=1\x81", "S", "k", "1\x81", "1\x81"},
+      {"a second byte 0x5C is a character's", "[S]\nk=\x83\x5C\n", "S", "k", "\x83\x5C", "\x83\x5C"},
+      {"936: 0xA1 leads, unlike in 932", "[S]\nk=\xA1\nj=2\n", "S", "j", "dflt", "2"},
+      {"932: 0xA1 is a character alone", "[S]\nk=\xA1\nj=2\n", "S", "j", "2", "2"},
+  };
+  for (const auto& c : cases) {
+    const AnsiCodePage page = CodePage(std::string(c.name).rfind("936", 0) == 0 ? 936 : 932);
+    EXPECT_EQ(ReadValue(IniText(c.file, page), c.section, c.key).value_or("dflt"), c.doubleBytes) << c.name;
+    EXPECT_EQ(ReadValue(IniText(c.file), c.section, c.key).value_or("dflt"), c.singleBytes) << c.name;
   }
 }
 
