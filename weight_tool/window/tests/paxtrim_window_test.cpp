@@ -1075,8 +1075,16 @@ int TestDpi() {
   return dpi && *dpi ? std::atoi(dpi) : 96;
 }
 
-// A folder of this scale's own: the scales' tests run at the same time.
-std::string ScaledFolder(const std::string& name) { return AircraftFolder(name + "_" + std::to_string(TestDpi())); }
+// A folder of this run's own: the runs at every scale, and at one scale on screens of other
+// sizes, go at the same time.
+std::string ScaledFolder(const std::string& name) {
+  std::string run = name + "_" + std::to_string(TestDpi());
+  for (const char* setting : {"XVFB_SCREEN", "PAXTRIM_TEST_RESERVED"}) {
+    const char* value = std::getenv(setting);
+    if (value && *value) run += std::string("_") + value;
+  }
+  return AircraftFolder(run);
+}
 
 bool Inside(const RECT& inner, const RECT& outer) {
   return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
