@@ -1,4 +1,5 @@
 #include "overweight.h"
+#include "shown_weight.h"
 
 #include <gtest/gtest.h>
 
