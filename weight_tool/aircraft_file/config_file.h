@@ -37,11 +37,11 @@ class ConfigFile {
     ~Lock();
     Lock(const Lock&) = delete;
     Lock& operator=(const Lock&) = delete;
-    bool Held() const { return held_; }
+    bool Held() const { return hold_ != nullptr; }
 
    private:
-    void* mutex_ = nullptr;
-    bool held_ = false;
+    struct Hold;  // the platform's, while held
+    std::unique_ptr<Hold> hold_;
   };
 
   const std::string& Path() const { return path_; }

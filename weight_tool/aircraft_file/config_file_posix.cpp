@@ -157,7 +157,9 @@ ConfigFile::ConfigFile(const std::string& path)
 ConfigFile::~ConfigFile() = default;
 
 // Saves here meet each other at the save file's lock alone.
-ConfigFile::Lock::Lock(const ConfigFile&) : held_(true) {}
+struct ConfigFile::Lock::Hold {};
+
+ConfigFile::Lock::Lock(const ConfigFile&) : hold_(std::make_unique<Hold>()) {}
 ConfigFile::Lock::~Lock() = default;
 
 ConfigFileContents ConfigFile::Read() const {

@@ -1,12 +1,14 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "config_file.h"
 #include "file_object_name.h"
+#include "scoped_win.h"
 #include "wide_text.h"
 
 namespace paxtrim {
@@ -18,51 +20,50 @@ constexpr wchar_t kKeepSuffix[] = L".paxtrim-keep";
 // remove stands in the way.
 constexpr int kSaveFileNames = 10;
 
-class Handle {
- public:
-  Handle() = default;
-  explicit Handle(HANDLE h) : h_(h) {}
-  ~Handle() { Close(); }
-  Handle(Handle&& other) noexcept : h_(other.Release()) {}
-  Handle& operator=(Handle&& other) noexcept {
-    if (this != &other) {
-      Close();
-      h_ = other.Release();
-    }
-    return *this;
-  }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-
-  HANDLE Get() const { return h_; }
-  bool Valid() const { return h_ != INVALID_HANDLE_VALUE; }
-  HANDLE Release() {
-    const HANDLE h = h_;
-    h_ = INVALID_HANDLE_VALUE;
-    return h;
-  }
-  void Close() {
-    if (Valid()) CloseHandle(Release());
-  }
-
- private:
-  HANDLE h_ = INVALID_HANDLE_VALUE;
-};
-
 // Asked at each save, so that a test program can answer it either way.
 bool UnderWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
 
+// The names whose files are compared all stand in one folder, so on one volume: the file's index
+// alone tells them apart. (The volume's serial number would cost Wine a look at its mounts at each
+// call.)
 struct Identity {
-  DWORD volume = 0, high = 0, low = 0;
+  std::int64_t index = 0;
   DWORD links = 0;
   DWORD attributes = 0;
-  bool SameFileAs(const Identity& o) const { return volume == o.volume && high == o.high && low == o.low; }
+  bool SameFileAs(const Identity& o) const { return index == o.index; }
 };
 
-bool IdentityOf(HANDLE h, Identity& id) {
+// The file's index, as the system's own call gives it without the volume.
+bool IndexOf(HANDLE h, std::int64_t& index) {
+  struct Status {
+    LONG status;
+    ULONG_PTR information;
+  };
+  using Query = LONG(WINAPI*)(HANDLE, Status*, void*, ULONG, int);
+  constexpr int kInternalInformation = 6;
+  static const auto query = reinterpret_cast<Query>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationFile")));
+  Status status{};
+  LARGE_INTEGER internal{};
+  if (query) {
+    if (query(h, &status, &internal, sizeof internal, kInternalInformation) < 0) return false;
+    index = internal.QuadPart;
+    return true;
+  }
   BY_HANDLE_FILE_INFORMATION info;
   if (!GetFileInformationByHandle(h, &info)) return false;
-  id = {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow, info.nNumberOfLinks, info.dwFileAttributes};
+  index = (static_cast<std::int64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+  return true;
+}
+
+bool IdentityOf(HANDLE h, Identity& id) {
+  FILE_STANDARD_INFO standard;
+  FILE_BASIC_INFO basic;
+  if (!GetFileInformationByHandleEx(h, FileStandardInfo, &standard, sizeof standard) ||
+      !GetFileInformationByHandleEx(h, FileBasicInfo, &basic, sizeof basic) || !IndexOf(h, id.index))
+    return false;
+  id.links = standard.NumberOfLinks;
+  id.attributes = basic.FileAttributes;
   return true;
 }
 
@@ -145,15 +146,15 @@ struct Leftover {
     kHeld,     // open or locked by another program, such as a save under way
     kForeign,  // a folder, a link, a second name of another file, a read-only file, or unreadable
   } kind = Kind::kNone;
-  Handle file;  // kOwn: open shut to others, and locked
+  ScopedHandle file;  // kOwn: open shut to others, and locked
   Identity identity;
 };
 
 Leftover LookAt(const std::wstring& name, DWORD access = GENERIC_READ | DELETE) {
   Leftover found;
   if (!NameTaken(name)) return found;
-  found.file = Handle(CreateFileW(name.c_str(), access, 0, nullptr, OPEN_EXISTING,
-                                  FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  found.file = ScopedHandle(CreateFileW(name.c_str(), access, 0, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   if (!found.file.Valid()) {
     found.kind = GetLastError() == ERROR_SHARING_VIOLATION ? Leftover::Kind::kHeld : Leftover::Kind::kForeign;
     return found;
@@ -190,7 +191,7 @@ std::wstring SaveFileName(const std::wstring& target, int n) {
 
 // The save file, made new and held by this save alone: shut to every other opener and locked.
 // False where another save holds one of its names, or no name is free.
-bool MakeSaveFile(const std::wstring& target, Handle& file, std::wstring& name) {
+bool MakeSaveFile(const std::wstring& target, ScopedHandle& file, std::wstring& name) {
   for (int n = 0; n < kSaveFileNames; ++n) {
     Leftover leftover = LookAt(SaveFileName(target, n));
     if (leftover.kind == Leftover::Kind::kHeld) return false;
@@ -198,8 +199,8 @@ bool MakeSaveFile(const std::wstring& target, Handle& file, std::wstring& name) 
   }
   for (int n = 0; n < kSaveFileNames; ++n) {
     name = SaveFileName(target, n);
-    file = Handle(CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE | WRITE_DAC | WRITE_OWNER, 0, nullptr,
-                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    file = ScopedHandle(CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE | WRITE_DAC | WRITE_OWNER, 0,
+                                    nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.Valid()) {
       if (LockWhole(file.Get())) return true;
       DeleteOpenFile(file.Get());
@@ -213,8 +214,8 @@ bool MakeSaveFile(const std::wstring& target, Handle& file, std::wstring& name) 
 // The made file still under its name: what the rename by handle moves is the name, under Wine.
 bool StillNamed(HANDLE h, const std::wstring& name) {
   Identity held, named;
-  Handle again(CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
-                           FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  const ScopedHandle again(CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                                       FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   return again.Valid() && IdentityOf(h, held) && IdentityOf(again.Get(), named) && held.SameFileAs(named) &&
          SamePath(FinalPathOf(again.Get(), name), name);
 }
@@ -226,8 +227,8 @@ struct Target {
 
 // An existing file that this user may write, resolved through its links.
 bool ResolveTarget(const std::wstring& path, Target& target) {
-  Handle h(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
-                       FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  const ScopedHandle h(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                                   FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   if (!h.Valid() || !IdentityOf(h.Get(), target.identity) || GetFileType(h.Get()) != FILE_TYPE_DISK) return false;
   target.path = FinalPathOf(h.Get(), path);
   // A replace by rename would be stopped neither by the read-only attribute nor by the file's own
@@ -235,7 +236,7 @@ bool ResolveTarget(const std::wstring& path, Target& target) {
   // holds without letting it be renamed is refused here too, before a second name of it is made
   // that could not be taken away again.
   if (target.identity.attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return false;
-  Handle writable(
+  const ScopedHandle writable(
       CreateFileW(target.path.c_str(), GENERIC_WRITE | DELETE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
   return writable.Valid();
 }
@@ -252,7 +253,8 @@ void CarryOver(const Target& target, HANDLE to) {
     SetFileInformationByHandle(to, FileBasicInfo, &basic, sizeof basic);
   }
   if (UnderWine()) return;
-  Handle from(CreateFileW(target.path.c_str(), READ_CONTROL, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
+  const ScopedHandle from(
+      CreateFileW(target.path.c_str(), READ_CONTROL, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
   if (!from.Valid()) return;
   for (const SECURITY_INFORMATION part :
        {SECURITY_INFORMATION{DACL_SECURITY_INFORMATION}, SECURITY_INFORMATION{OWNER_SECURITY_INFORMATION}}) {
@@ -321,7 +323,7 @@ class SaveTransaction {
   std::wstring Keep() const { return target_.path + kKeepSuffix; }
 
   const Target& target_;
-  Handle save_;
+  ScopedHandle save_;
   std::wstring saveName_;
   bool saveInPlace_ = false;
   bool keepMade_ = false;
@@ -345,7 +347,7 @@ bool ReadWhole(HANDLE h, std::string& bytes) {
 // A save died while the old file was under its second name: it takes the bytes its own name holds
 // now, and that name back. Died before the new file took the name, the second name just goes.
 void FinishKeptSelf(const std::wstring& file) {
-  Handle probe(CreateFileW(file.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
+  ScopedHandle probe(CreateFileW(file.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
   Identity current;
   if (!probe.Valid() || !IdentityOf(probe.Get(), current)) return;
   const std::wstring target = FinalPathOf(probe.Get(), file);
@@ -359,7 +361,8 @@ void FinishKeptSelf(const std::wstring& file) {
     return;
   }
   if (old.identity.links != 1) return;
-  Handle current_file(CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+  ScopedHandle current_file(
+      CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
   std::string bytes;
   if (!current_file.Valid() || !ReadWhole(current_file.Get(), bytes)) return;
   current_file.Close();
@@ -378,25 +381,29 @@ ConfigFile::ConfigFile(const std::string& path)
 
 ConfigFile::~ConfigFile() = default;
 
+// The session's mutex, owned by this program until it goes.
+struct ConfigFile::Lock::Hold {
+  explicit Hold(ScopedHandle owned) : mutex(std::move(owned)) {}
+  ~Hold() { ReleaseMutex(mutex.Get()); }
+  ScopedHandle mutex;
+};
+
 // Named after the file's final path, so that every spelling of it takes the same lock.
 ConfigFile::Lock::Lock(const ConfigFile& file) {
-  mutex_ = CreateMutexW(nullptr, FALSE, FileObjectName(L"Local\\paxtrim-save-", file.place_->path).c_str());
-  const DWORD wait = mutex_ ? WaitForSingleObject(mutex_, 0) : WAIT_FAILED;
-  held_ = wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED;
+  ScopedHandle mutex(CreateMutexW(nullptr, FALSE, FileObjectName(L"Local\\paxtrim-save-", file.place_->path).c_str()));
+  const DWORD wait = mutex.Valid() ? WaitForSingleObject(mutex.Get(), 0) : WAIT_FAILED;
+  if (wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED) hold_ = std::make_unique<Hold>(std::move(mutex));
 }
 
-ConfigFile::Lock::~Lock() {
-  if (held_) ReleaseMutex(mutex_);
-  if (mutex_) CloseHandle(mutex_);
-}
+ConfigFile::Lock::~Lock() = default;
 
 ConfigFileContents ConfigFile::Read() const {
   ConfigFileContents contents;
   // Read by the same name as it is saved: a path the read could not take would read as no file,
   // and the save would then write over it.
-  HANDLE h = CreateFileW(place_->path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                         nullptr);
-  if (h == INVALID_HANDLE_VALUE) {
+  const ScopedHandle file(CreateFileW(place_->path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.Valid()) {
     const DWORD error = GetLastError();
     contents.status = (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
                           ? ConfigFileContents::Status::kMissing
@@ -406,6 +413,7 @@ ConfigFileContents ConfigFile::Read() const {
   contents.status = ConfigFileContents::Status::kUnreadable;
   LARGE_INTEGER size;
   // Only a file on disk: a device such as an endless stream of zeros is no Aircraft.cfg.
+  const HANDLE h = file.Get();
   if (GetFileType(h) == FILE_TYPE_DISK && GetFileSizeEx(h, &size)) try {
       // Read straight into the string; a file that grows meanwhile is read to its end.
       std::size_t done = 0;
@@ -425,7 +433,6 @@ ConfigFileContents ConfigFile::Read() const {
     } catch (const std::exception&) {
       contents.status = ConfigFileContents::Status::kUnreadable;  // too big for memory
     }
-  CloseHandle(h);
   if (contents.status != ConfigFileContents::Status::kRead) std::string().swap(contents.bytes);
   return contents;
 }
@@ -468,14 +475,12 @@ bool ConfigFile::SameNameAs(const ConfigFile& other) const {
 bool ConfigFile::Exists() const { return GetFileAttributesW(place_->path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 bool ConfigFile::HeldByAnother() const {
-  HANDLE h = CreateFileW(place_->path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                         nullptr);
-  if (h == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_SHARING_VIOLATION;
+  const ScopedHandle file(CreateFileW(place_->path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.Valid()) return GetLastError() == ERROR_SHARING_VIOLATION;
   char byte;
   DWORD n = 0;
-  const bool locked = !::ReadFile(h, &byte, 1, &n, nullptr) && GetLastError() == ERROR_LOCK_VIOLATION;
-  CloseHandle(h);
-  return locked;
+  return !::ReadFile(file.Get(), &byte, 1, &n, nullptr) && GetLastError() == ERROR_LOCK_VIOLATION;
 }
 
 void ConfigFile::PauseBeforeRetry() { Sleep(50); }
