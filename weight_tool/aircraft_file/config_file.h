@@ -75,6 +75,9 @@ class ConfigFile {
 
  private:
   struct Place;  // the platform's form of the path
+  // The platform's small steps of a save and of its recovery (config_save_steps.h).
+  class SaveSteps;
+  class RecoverySteps;
   std::string path_;
   std::unique_ptr<Place> place_;
 };
