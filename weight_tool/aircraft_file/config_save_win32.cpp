@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@ namespace {
 // The save file, made new and held by this save alone: shut to every other opener and locked.
 // False where another save holds one of its names, or no name is free.
 bool MakeNewSaveFile(const std::wstring& target, ScopedHandle& file, std::wstring& name) {
+  const std::array<bool, kSaveFileNames> taken = TakenSaveFileNames(target);
   for (int n = 0; n < kSaveFileNames; ++n) {
+    if (!taken[n]) continue;
     Leftover leftover = LookAt(SaveFileName(target, n));
     if (leftover.kind == Leftover::Kind::kHeld) return false;
     RemoveIfOwn(leftover);

@@ -11,6 +11,25 @@ std::wstring SaveFileName(const std::wstring& target, int n) {
   return n == 0 ? name : name + L"." + std::to_wstring(n);
 }
 
+std::array<bool, kSaveFileNames> TakenSaveFileNames(const std::wstring& target) {
+  std::array<bool, kSaveFileNames> taken{};
+  const std::wstring first = SaveFileName(target, 0);
+  WIN32_FIND_DATAW found;
+  const ScopedFileSearch search(
+      FindFirstFileExW((first + L"*").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0));
+  if (!search.Valid()) {
+    if (GetLastError() == ERROR_FILE_NOT_FOUND) return taken;
+    for (int n = 0; n < kSaveFileNames; ++n) taken[n] = NameTaken(SaveFileName(target, n));
+    return taken;
+  }
+  const std::size_t folder = first.find_last_of(L'\\') + 1;
+  do {
+    for (int n = 0; n < kSaveFileNames; ++n)
+      if (SamePath(SaveFileName(target, n).substr(folder), found.cFileName)) taken[n] = true;
+  } while (FindNextFileW(search.Get(), &found));
+  return taken;
+}
+
 Leftover LookAt(const std::wstring& name, DWORD access) {
   Leftover found;
   if (!NameTaken(name)) return found;

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <string>
 
 #include "file_calls_win32.h"
@@ -17,6 +18,11 @@ inline constexpr wchar_t kKeepSuffix[] = L".paxtrim-keep";
 inline constexpr int kSaveFileNames = 10;
 
 std::wstring SaveFileName(const std::wstring& target, int n);
+
+// Which of the save file's names something bears, from one listing of the folder (a name asked on
+// its own costs Wine a search of the folder each); where the folder cannot be listed, each name
+// asked on its own.
+std::array<bool, kSaveFileNames> TakenSaveFileNames(const std::wstring& target);
 
 // What stands at one of the tool's own names beside the target.
 struct Leftover {

@@ -53,6 +53,7 @@ void GdiObject(Object object) {
   DeleteObject(object);
 }
 inline void KernelObject(HANDLE handle) { CloseHandle(handle); }
+inline void FileSearch(HANDLE handle) { FindClose(handle); }
 inline void MemoryDc(HDC dc) { DeleteDC(dc); }
 inline void ScreenDc(HDC dc) { ReleaseDC(nullptr, dc); }
 }  // namespace release
@@ -65,6 +66,8 @@ using ScopedBrush = Scoped<HBRUSH, release::GdiObject<HBRUSH>>;
 using ScopedPen = Scoped<HPEN, release::GdiObject<HPEN>>;
 // A kernel object's handle: a file or a mutex, say.
 using ScopedHandle = Scoped<HANDLE, release::KernelObject>;
+// A listing of a folder's names, from FindFirstFile.
+using ScopedFileSearch = Scoped<HANDLE, release::FileSearch>;
 
 // A memory device context like another one (null: like the screen).
 class MemoryDc : public Scoped<HDC, release::MemoryDc> {
