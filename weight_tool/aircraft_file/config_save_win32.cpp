@@ -158,6 +158,7 @@ bool ConfigFile::SaveSteps::Write(const std::vector<std::string_view>& pieces) {
   return WritePieces(state_->save.Get(), pieces);
 }
 
+// What cannot be carried over (an owner this user may not give) is left as the new file has it.
 bool ConfigFile::SaveSteps::CarryOver() {
   paxtrim::CarryOver(state_->target, state_->save.Get());
   return true;
