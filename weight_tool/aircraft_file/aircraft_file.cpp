@@ -60,11 +60,13 @@ constexpr int kBusyRetries = 40;
 
 ConfigFileContents ReadWhenFree(const ConfigFile& file) {
   ConfigFileContents contents = file.Read();
-  for (int tries = 0;
-       contents.status == ConfigFileContents::Status::kUnreadable && tries < kBusyRetries && file.HeldByAnother();
-       ++tries) {
-    ConfigFile::PauseBeforeRetry();
+  for (int tries = 0; contents.status == ConfigFileContents::Status::kUnreadable && tries < kBusyRetries; ++tries) {
+    const bool held = file.HeldByAnother();
+    if (held) ConfigFile::PauseBeforeRetry();
+    // Let go since the read failed, it is read again at once; nothing holding it, that read is
+    // the last.
     contents = file.Read();
+    if (!held) break;
   }
   return contents;
 }

@@ -888,23 +888,36 @@ struct PlainPathLimit {
 };
 
 // Another program's lock of a range of the file, as Windows enforces it on reads: a lock let go
-// within a moment is waited out by the start and by the save; one that stays makes the file
-// unreadable. (A save over a file it cannot read is refused alike for any cause.)
+// within a moment is waited out by the start and by the save, also one let go between the read it
+// stopped and the look at whether the file is held; one that stays makes the file unreadable. (A
+// save over a file it cannot read is refused alike for any cause.)
 TEST(LoadAircraftFile, WaitsOutARangeThatAnotherProgramLocksForAMoment) {
+  // Until lifted, however long the start waits: the tick count's farthest ahead.
+  constexpr std::uint32_t kForGood = 0x7FFFFFFF;
   TestFolder folder;
   folder.Write(WholeSave());
   const std::string path = ConfigPath(folder.Dir());
   platform_answers::readsLockedUntil = GetTickCount() + 300;
   const AircraftFile::Loaded loaded = AircraftFile(path).Load();
+  platform_answers::lockedReads = 1;
+  const AircraftFile::Loaded letGoAtOnce = AircraftFile(path).Load();
   platform_answers::readsLockedUntil = GetTickCount() + 300;
   const Status saved = Save(path, StationWeights{}, Tails());
-  platform_answers::readsLockedUntil = GetTickCount() + 10000;
+  const StationWeights savedWeights = LoadStationWeights(path);
+  platform_answers::lockedReads = 1;
+  const Status savedLetGoAtOnce = Save(path, SomeWeights(), Tails());
+  platform_answers::readsLockedUntil = GetTickCount() + kForGood;
   const AircraftFile::Loaded stillLocked = AircraftFile(path).Load();
   platform_answers::readsLockedUntil = 0;
+  platform_answers::lockedReads = 0;
   EXPECT_EQ(loaded.status, Status::kDone);
   EXPECT_EQ(loaded.weights, SomeWeights());
+  EXPECT_EQ(letGoAtOnce.status, Status::kDone);
+  EXPECT_EQ(letGoAtOnce.weights, SomeWeights());
   EXPECT_EQ(saved, Status::kDone);
-  EXPECT_EQ(LoadStationWeights(path), StationWeights{});
+  EXPECT_EQ(savedWeights, StationWeights{});
+  EXPECT_EQ(savedLetGoAtOnce, Status::kDone);
+  EXPECT_EQ(LoadStationWeights(path), SomeWeights());
   EXPECT_EQ(folder.EntryCount(), 1);
   EXPECT_EQ(stillLocked.status, Status::kUnreadable);
 }

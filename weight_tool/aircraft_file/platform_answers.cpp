@@ -29,6 +29,7 @@ bool FlushFails() { return ++flushes == failingFlush; }
 
 #ifdef _WIN32
 std::uint32_t readsLockedUntil = 0;
+int lockedReads = 0;
 bool plainPathLimit = false;
 RefusedRenames refusedRenames;
 int renames = 0;
@@ -57,8 +58,9 @@ BOOL WINAPI Flush(HANDLE file) {
 
 BOOL WINAPI Read(HANDLE file, void* buffer, DWORD size, DWORD* done, OVERLAPPED* overlapped) {
   static const auto read = SystemCall<ReadCall>("ReadFile");
-  if (readsLockedUntil == 0 || static_cast<std::int32_t>(readsLockedUntil - GetTickCount()) <= 0)
-    return read(file, buffer, size, done, overlapped);
+  bool locked = readsLockedUntil != 0 && static_cast<std::int32_t>(readsLockedUntil - GetTickCount()) > 0;
+  if (lockedReads > 0) --lockedReads, locked = true;
+  if (!locked) return read(file, buffer, size, done, overlapped);
   if (done) *done = 0;
   SetLastError(ERROR_LOCK_VIOLATION);
   return FALSE;

@@ -16,6 +16,8 @@ extern int flushes;
 // Until this tick count (0: none), every read fails as a read of a range another program locks
 // fails on Windows: Wine's locks do not stop reads.
 extern std::uint32_t readsLockedUntil;
+// So many reads from now fail so too: a lock let go just after the read it stopped.
+extern int lockedReads;
 
 // Windows' limit on a path in its plain form: opened by a plain name of MAX_PATH characters or
 // more, a file is not found. Wine takes any length.

@@ -9,10 +9,6 @@
 namespace paxtrim {
 namespace {
 
-// Far beyond any aircraft, as for the overweight question: such a figure in the file is taken as
-// none.
-constexpr double kLargestWeight = 1e15;
-
 // Pounds of fuel in a US gallon, by the file's fuel_type: 1 avgas, 2 jet fuel.
 std::optional<double> PoundsPerGallon(const std::optional<double>& fuelType) {
   if (fuelType == 1.0) return 6.0;
@@ -21,7 +17,7 @@ std::optional<double> PoundsPerGallon(const std::optional<double>& fuelType) {
 }
 
 std::optional<double> Weight(const std::optional<double>& pounds) {
-  if (pounds && std::fabs(*pounds) <= kLargestWeight) return pounds;
+  if (pounds && std::fabs(*pounds) <= kLargestShownWeight) return pounds;
   return std::nullopt;
 }
 

@@ -15,7 +15,4 @@ namespace paxtrim {
 // apart.
 std::optional<std::string> OverweightQuestion(const AircraftLimits& limits, std::int64_t payload);
 
-// "10,328", "-1,234".
-std::string GroupedDigits(std::int64_t value);
-
 }  // namespace paxtrim

@@ -1,4 +1,5 @@
 #include "overweight.h"
+#include "shown_weight.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,12 @@ TEST(Overweight, ShowsAsManyDecimalsAsTellTheFiguresApart) {
   }
   // At the largest figures asked about, within 64 bits (the sanitizers watch natively).
   EXPECT_NE(OverweightQuestion({1e15, 1e15 - 0.5}, 0), std::nullopt);
+}
+
+// A figure no aircraft has is a corrupt file, whose weights cannot be put in figures: no question.
+TEST(Overweight, AsksNothingOfAFigureNoAircraftHas) {
+  EXPECT_EQ(OverweightQuestion({6340, -1e300}, 3988), std::nullopt);
+  EXPECT_EQ(OverweightQuestion({1e300, 9850}, 3988), std::nullopt);
 }
 
 TEST(Overweight, GroupsDigitsInThrees) {

@@ -6,11 +6,16 @@
 #include <optional>
 
 #include "form_texts.h"
-#include "overweight.h"
 #include "station_table.h"
 
 namespace paxtrim {
 namespace {
+
+// Commas between the thousands of a run of digits.
+std::string Grouped(std::string digits) {
+  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+  return digits;
+}
 
 // Past a thousandth of a pound two figures count as the same.
 constexpr int kMostDecimals = 3;
@@ -26,9 +31,8 @@ ShownPounds Shown(double pounds, int decimals) {
     if (text.size() <= static_cast<std::size_t>(decimals)) text.insert(0, decimals + 1 - text.size(), '0');
     text.insert(text.size() - decimals, ".");
   }
-  const std::size_t point = text.find('.');
-  for (std::size_t whole = point == std::string::npos ? text.size() : point; whole > 3; whole -= 3)
-    text.insert(whole - 3, ",");
+  const std::size_t point = std::min(text.find('.'), text.size());
+  text = Grouped(text.substr(0, point)) + text.substr(point);
   const bool negative = units != 0 && pounds < 0;
   const double value = units / scale;
   return {negative ? "-" + text : text, negative ? -value : value, decimals};
@@ -42,6 +46,13 @@ std::optional<ShownPounds> KilogramsAt(const ShownPounds& pounds, int decimals) 
 }
 
 }  // namespace
+
+std::string GroupedDigits(std::int64_t value) {
+  // The magnitude of the most negative value does not fit its type; its digits do.
+  std::string digits = std::to_string(value);
+  if (value >= 0) return Grouped(digits);
+  return "-" + Grouped(digits.substr(1));
+}
 
 ShownPounds ShownWhole(double pounds) { return Shown(pounds, 0); }
 

@@ -4,10 +4,18 @@
 // what is shown, so that the words never contradict the figures.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
 namespace paxtrim {
+
+// Far beyond any aircraft, and within what whole pounds in 64 bits hold exactly: a figure past it
+// in the file is taken as none.
+inline constexpr double kLargestShownWeight = 1e15;
+
+// "10,328", "-1,234".
+std::string GroupedDigits(std::int64_t value);
 
 struct ShownPounds {
   std::string text;  // "9,850", "9,850.4", "-1,234"

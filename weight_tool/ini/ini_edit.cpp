@@ -14,6 +14,28 @@ struct Edit {
   std::string text;        // ASCII, encoded on output
 };
 
+bool EndsWithCr(std::string_view text) { return !text.empty() && text.back() == '\r'; }
+
+// Whether the text starts with a line end that takes a CR before it in: an LF, or CRs and an LF.
+bool TakesCr(std::string_view text) {
+  const std::size_t i = text.find_first_not_of('\r');
+  return i != std::string_view::npos && text[i] == '\n';
+}
+
+// CRs before an LF read as one line end: where an added line end would meet one of the file's
+// across a lone CR, an LF keeps the two apart, so that no line is lost.
+template <typename Scanner>
+void KeepLineEndsApart(const Scanner& scan, std::vector<Edit>& edits) {
+  for (std::size_t e = 0; e < edits.size(); ++e) {
+    Edit& edit = edits[e];
+    const bool afterEdit = e > 0 && edits[e - 1].end == edit.begin;
+    if ((afterEdit ? EndsWithCr(edits[e - 1].text) : scan.CrBefore(edit.begin)) && TakesCr(edit.text))
+      edit.text.insert(0, "\n");
+    const bool beforeEdit = e + 1 < edits.size() && edits[e + 1].begin == edit.end;
+    if (!beforeEdit && EndsWithCr(edit.text) && scan.TakesCrAt(edit.end)) edit.text += '\n';
+  }
+}
+
 // The edits that carry out the writes, in text order.
 template <typename Scanner>
 std::vector<Edit> PlanEdits(const Scanner& scan, const std::vector<std::string_view>& sections,
@@ -54,6 +76,7 @@ std::vector<Edit> PlanEdits(const Scanner& scan, const std::vector<std::string_v
   }
   if (!added.empty()) edits.push_back({scan.Size(), scan.Size(), added});
   std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.begin < b.begin; });
+  KeepLineEndsApart(scan, edits);
   return edits;
 }
 

@@ -79,6 +79,18 @@ TEST(IniFileWrite, ChangesOnlyTheWrittenKeys) {
        "\xFE\xFF\0[\0S\0]\0\n\0k\0=\0001\0\n\0j\0=\0002\0\n"s},
       {"tabs and trailing blanks elsewhere stay", "[S]\nx\t=\t1 \t\nk=1\n", {{"S", "k", "2"}},
        "[S]\nx\t=\t1 \t\nk=2\n"},
+      {"key added to a section before the last, no final line end", "[S]\na=1\n\n[T]\nk=1", {{"S", "b", "2"}},
+       "[S]\na=1\nb=2\n\n[T]\nk=1"},
+      {"keys at the end of the last section, a section added", "[S]\r\na=1\r\n", {{"S", "b", "2"}, {"T", "k", "v"}},
+       "[S]\r\na=1\r\nb=2\r\n\r\n[T]\r\nk=v\r\n"},
+      {"the same without a final line end", "[S]\r\na=1", {{"S", "b", "2"}, {"T", "k", "v"}},
+       "[S]\r\na=1\r\nb=2\r\n\r\n[T]\r\nk=v\r\n"},
+      {"a blank last line without a line end is the blank before an added section", "[S]\na=1\n \t",
+       {{"S", "b", "2"}, {"T", "k", "v"}}, "[S]\na=1\nb=2\n \t\n[T]\nk=v\n"},
+      {"an added line end after a lone CR stays a line end of its own", "[S]\r\na=1\r", {{"T", "k", "v"}},
+       "[S]\r\na=1\r\n\r\n[T]\r\nk=v\r\n"},
+      {"an added lone CR before an LF stays a line end of its own", "[S]\rk=1\n\n[T]\r", {{"S", "j", "2"}},
+       "[S]\rk=1\nj=2\r\n\n[T]\r"},
   };
   // clang-format on
   for (const EditCase& c : cases) {

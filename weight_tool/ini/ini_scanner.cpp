@@ -186,12 +186,22 @@ bool IniScanner<Unit>::EndsOpen() const {
 template <typename Unit>
 bool IniScanner<Unit>::EndsWithBlankLine() const {
   std::size_t p = t_.size();
-  if (p == start_) return true;
-  if (!IsIniBreak(t_[p - 1])) return false;
-  if (t_[--p] == '\n')
+  // Back past the last line end, where the text has one.
+  if (p > start_ && IsIniBreak(t_[p - 1]) && t_[--p] == '\n')
     while (p > start_ && t_[p - 1] == '\r') --p;
   while (p > start_ && IsIniBlank(t_[p - 1])) --p;
   return p == start_ || IsIniBreak(t_[p - 1]);
+}
+
+template <typename Unit>
+bool IniScanner<Unit>::CrBefore(std::size_t i) const {
+  return i > start_ && i <= t_.size() && t_[i - 1] == '\r';
+}
+
+template <typename Unit>
+bool IniScanner<Unit>::TakesCrAt(std::size_t i) const {
+  while (i < t_.size() && t_[i] == '\r') ++i;
+  return i < t_.size() && t_[i] == '\n';
 }
 
 template class IniScanner<char>;

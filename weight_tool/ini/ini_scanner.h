@@ -73,8 +73,13 @@ class IniScanner {
   bool EndsOpen() const;
   // Whether the first byte written after the text would join its last one as one character.
   bool EndsInLeadByte() const { return endsInLeadByte_; }
-  // Whether the last line of the text is blank (an empty text counts as one).
+  // Whether the last line of the text is blank, with or without its line end (an empty text
+  // counts as one).
   bool EndsWithBlankLine() const;
+  // Whether a CR comes just before i; whether a line end that takes a CR before it in (an LF,
+  // or CRs and an LF) starts at i.
+  bool CrBefore(std::size_t i) const;
+  bool TakesCrAt(std::size_t i) const;
 
   std::size_t Size() const { return t_.size(); }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "aircraft_file.h"
+#include "call_stop.h"
 #include "station_table.h"
 #include "form_texts.h"
 #include "test_folder.h"
@@ -448,28 +449,138 @@ TEST(ReadOnly, AFileTheUserMayNotWriteIsNeverReplaced) {
   EXPECT_EQ(Entries(folder), kJustTheFile);
 }
 
-// A save of 29 MB, the pilot at 170 lb and the nose slider moved one step.
+// A save of 29 MB, the pilot at 170 lb and the nose slider moved one step. The tool's section
+// comes first, so that the new bytes differ from the old from their start.
 std::string BigAircraft() {
-  std::string text;
+  std::string text = ToolSection("pweight1=170\r\n");
   while (text.size() < (29u << 20)) text += "[fltsim.x]\r\ntitle = Halvard H-4 livery\r\nsim = Halvard_H4\r\n\r\n";
-  return text + ToolSection("pweight1=170\r\n");
+  return text;
 }
 
-void StartSave(const Session& session) {
+void MoveNose(const Session& session) {
   PressKey(VK_RIGHT);
   ASSERT_TRUE(WaitFor([&] { return session.SliderPosition(kNose) == 1; }));
+}
+
+void PressSave(const Session& session) {
   const WPARAM click = MAKEWPARAM(IDC_BUTTON2, BN_CLICKED);
   PostMessageA(session.Window(), WM_COMMAND, click, reinterpret_cast<LPARAM>(session.Control(IDC_BUTTON2)));
 }
 
-// The program killed at points across its save, with the file alone and with a second name of it
+void StartSave(const Session& session) {
+  MoveNose(session);
+  PressSave(session);
+}
+
+// Where a kill trial stops a save, each reached through the system calls the save makes, and
+// what the files show of it once the program is gone.
+enum class SavePhase {
+  kBeforeTheSaveFile,        // its save file about to be made
+  kWhileItIsWritten,         // part of the new bytes in the save file
+  kAtTheSecondName,          // the old file under a second name too, the save file whole, to be renamed
+  kAtTheRename,              // where the old file keeps no second name: the save file whole, to be renamed
+  kDuringTheRewriteUnderIt,  // the new file in place, the old one under its second name part rewritten
+  kAtTheRenameBack,          // the old file under its second name holding the new bytes, to be renamed back
+};
+
+const char* PhaseName(SavePhase phase) {
+  switch (phase) {
+    case SavePhase::kBeforeTheSaveFile:
+      return "before the save file";
+    case SavePhase::kWhileItIsWritten:
+      return "while the save file is written";
+    case SavePhase::kAtTheSecondName:
+      return "at the second name";
+    case SavePhase::kAtTheRename:
+      return "at the rename";
+    case SavePhase::kDuringTheRewriteUnderIt:
+      return "during the rewrite under the second name";
+    case SavePhase::kAtTheRenameBack:
+      return "at the rename back";
+  }
+  return "?";
+}
+
+bool MakesTheSaveFile(const EnteredCall& call) {
+  const std::string name = call.WideText(0);
+  const std::string suffix = ".paxtrim-save";
+  return call.Argument(4) == CREATE_NEW && name.size() > suffix.size() &&
+         name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+bool Renames(const EnteredCall& call) { return call.Argument(1) == FileRenameInfo; }
+bool AnyCall(const EnteredCall&) { return true; }
+
+// The third write of a file of the tool's section and then one run of 29 MB falls inside the
+// run: the section went first, then the first part of the run.
+constexpr int kWriteInsideTheRun = 3;
+
+bool RunToPhase(CallStop& stop, SavePhase phase) {
+  switch (phase) {
+    case SavePhase::kBeforeTheSaveFile:
+      return stop.RunTo("CreateFileW", 1, MakesTheSaveFile);
+    case SavePhase::kWhileItIsWritten:
+      return stop.RunTo("CreateFileW", 1, MakesTheSaveFile) && stop.RunTo("WriteFile", kWriteInsideTheRun, AnyCall);
+    case SavePhase::kAtTheSecondName:
+    case SavePhase::kAtTheRename:
+      return stop.RunTo("SetFileInformationByHandle", 1, Renames);
+    case SavePhase::kDuringTheRewriteUnderIt:
+      return stop.RunTo("SetFileInformationByHandle", 1, Renames) &&
+             stop.RunTo("WriteFile", kWriteInsideTheRun, AnyCall);
+    case SavePhase::kAtTheRenameBack:
+      return stop.RunTo("SetFileInformationByHandle", 2, Renames);
+  }
+  return false;
+}
+
+// Empty where the files show the phase; else what they show instead.
+std::string MissedPhase(SavePhase phase, const std::string& path, const std::string& original,
+                        const std::string& saved) {
+  const std::string file = ReadFile(path);
+  const std::string saveName = path + ".paxtrim-save", keepName = path + ".paxtrim-keep";
+  const bool saving = FileExists(saveName), keeping = FileExists(keepName);
+  const std::string save = saving ? ReadFile(saveName) : "", keep = keeping ? ReadFile(keepName) : "";
+  const bool old = file == original, fresh = file == saved;
+  const bool partSaved = !save.empty() && save.size() < saved.size() && saved.compare(0, save.size(), save) == 0;
+  bool reached = false;
+  switch (phase) {
+    case SavePhase::kBeforeTheSaveFile:
+      reached = old && !saving && !keeping;
+      break;
+    case SavePhase::kWhileItIsWritten:
+      reached = old && partSaved && !keeping;
+      break;
+    case SavePhase::kAtTheSecondName:
+      reached = old && save == saved && keep == original;
+      break;
+    case SavePhase::kAtTheRename:
+      reached = old && save == saved && !keeping;
+      break;
+    case SavePhase::kDuringTheRewriteUnderIt:
+      reached = fresh && !saving && keeping && keep != original && keep != saved;
+      break;
+    case SavePhase::kAtTheRenameBack:
+      reached = fresh && !saving && keep == saved;
+      break;
+  }
+  if (reached) return {};
+  auto bytes = [&](bool there, const std::string& bytes) {
+    return !there              ? std::string("none")
+           : bytes == original ? std::string("the old bytes")
+           : bytes == saved    ? std::string("the new bytes")
+                               : std::to_string(bytes.size()) + " other bytes";
+  };
+  return "Aircraft.cfg holds " + bytes(true, file) + ", its save file " + bytes(saving, save) + ", its second name " +
+         bytes(keeping, keep);
+}
+
+// The program killed in each phase of its save, with the file alone and with a second name of it
 // in another folder: Aircraft.cfg and the second name each hold the old bytes or the new, whole;
-// after the next start the file has the mode and owner it had, where it had no other name.
-// Every other trial, from `first`: the trials run in two halves side by side. On `disk` where one
-// is named.
-void KillAcrossTheSave(bool secondName, int first = 0, int step = 1, const std::string& disk = std::string()) {
+// after the next start the file has the mode and owner it had, where it had no other name. Each
+// trial stops the save at the phase it names, or fails saying what it found instead. On `disk`
+// where one is named.
+void KillAcrossTheSave(bool secondName, const std::vector<SavePhase>& phases, const std::string& disk = std::string()) {
   const std::string original = BigAircraft();
-  const std::string variant = (secondName ? "_second_name" : "_alone") + std::to_string(first);
+  const std::string variant = (secondName ? "_second_name" : "_alone") + std::to_string(static_cast<int>(phases[0]));
   const std::string solo = EmptyFolderOn(disk, "kill_solo" + variant);
   WriteFile(ConfigIn(solo), original);
   DWORD took = 0;
@@ -486,13 +597,8 @@ void KillAcrossTheSave(bool secondName, int first = 0, int step = 1, const std::
   ASSERT_NE(saved, original);
   std::printf("a save of %zu bytes took %lu ms\n", original.size(), took);
 
-  int outcomes[3] = {};  // old, new, the old file under its second name
-  const int trials = secondName ? 6 : 10;
-  // The last trials kill it the moment one of its own names appears: its save file, the second
-  // name of the old file.
-  const char* const watched[] = {".paxtrim-save", ".paxtrim-keep"};
-  for (int trial = first; trial < trials + 2; trial += step) {
-    SCOPED_TRACE(testing::Message() << (secondName ? "second name" : "one name") << ", trial " << trial);
+  for (const SavePhase phase : phases) {
+    SCOPED_TRACE(testing::Message() << (secondName ? "second name" : "one name") << ", killed " << PhaseName(phase));
     const std::string folder = EmptyFolderOn(disk, "kill_folder" + variant);
     const std::string staging = EmptyFolderOn(disk, "kill_staging" + variant);
     WriteFile(ConfigIn(folder), original);
@@ -504,23 +610,22 @@ void KillAcrossTheSave(bool secondName, int first = 0, int step = 1, const std::
     const std::string stat = HostStat(ConfigIn(folder));
     {
       Session session(folder);
-      StartSave(session);
-      if (trial < trials) {
-        Sleep(took * static_cast<DWORD>(trial) / static_cast<DWORD>(trials - 2));
-      } else {
-        const std::string name = ConfigIn(folder) + watched[trial - trials];
-        for (const DWORD start = GetTickCount(); !FileExists(name) && GetTickCount() - start < 10000;) {
-        }
-      }
-      session.Kill();
+      MoveNose(session);
+      CallStop stop(session.Process(), session.ProcessId());
+      ASSERT_TRUE(stop.Attached());
+      PressSave(session);
+      ASSERT_TRUE(RunToPhase(stop, phase)) << "the save never came " << PhaseName(phase) << ": " << stop.Failure();
+      stop.Kill();
     }
+    const std::string missed = MissedPhase(phase, ConfigIn(folder), original, saved);
+    EXPECT_EQ(missed, "") << "the kill missed the phase " << PhaseName(phase);
     const std::string after = ReadFile(ConfigIn(folder));
     EXPECT_TRUE(after == original || after == saved) << "Aircraft.cfg is no whole file: " << after.size() << " bytes";
     if (secondName) {
       const std::string other = ReadFile(ConfigIn(staging));
       EXPECT_TRUE(other == original || other == saved) << "the second name is no whole file: " << other.size();
     }
-    ++outcomes[FileExists(ConfigIn(folder) + ".paxtrim-keep") ? 2 : after == saved ? 1 : 0];
+    const bool kept = FileExists(ConfigIn(folder) + ".paxtrim-keep");
     {
       Session next(folder);
       EXPECT_FALSE(next.MessageBox());
@@ -528,22 +633,30 @@ void KillAcrossTheSave(bool secondName, int first = 0, int step = 1, const std::
       PostMessageA(next.Window(), WM_CLOSE, 0, 0);
       EXPECT_TRUE(next.WaitForExit());
     }
+    // The start finishes what the save left: the new bytes in the old file, under its own name.
     EXPECT_EQ(ReadFile(ConfigIn(folder)), after);
     if (!secondName) {
       EXPECT_EQ(HostStat(ConfigIn(folder)), stat);
     }
     EXPECT_FALSE(FileExists(ConfigIn(folder) + ".paxtrim-keep"));
+    std::printf("%s, killed %s: the file held %s%s\n", secondName ? "with a second name" : "alone", PhaseName(phase),
+                after == saved ? "the new bytes" : "the old bytes", kept ? ", the old file its second name too" : "");
   }
-  std::printf("%s: %d kills left the old file, %d the new one, %d the old file under its second name\n",
-              secondName ? "with a second name" : "alone", outcomes[0], outcomes[1], outcomes[2]);
 }
 
-TEST(Kills, EveryNameHoldsAWholeFileWhereverTheSaveDies) { KillAcrossTheSave(false, 0, 2); }
+TEST(Kills, EveryNameHoldsAWholeFileWhereverTheSaveDies) {
+  KillAcrossTheSave(false, {SavePhase::kBeforeTheSaveFile, SavePhase::kWhileItIsWritten, SavePhase::kAtTheSecondName});
+}
 
-// The other half, in a run of its own.
-TEST(Kills, EveryNameHoldsAWholeFileWhereverTheSaveDiesLater) { KillAcrossTheSave(false, 1, 2); }
+// The other phases, in a run of their own.
+TEST(Kills, EveryNameHoldsAWholeFileWhereverTheSaveDiesLater) {
+  KillAcrossTheSave(false, {SavePhase::kDuringTheRewriteUnderIt, SavePhase::kAtTheRenameBack});
+}
 
-TEST(Kills, ASecondNameHoldsAWholeFileWhereverTheSaveDies) { KillAcrossTheSave(true); }
+// The old file keeps its other name, so the save takes no second name of it: renamed in one step.
+TEST(Kills, ASecondNameHoldsAWholeFileWhereverTheSaveDies) {
+  KillAcrossTheSave(true, {SavePhase::kBeforeTheSaveFile, SavePhase::kWhileItIsWritten, SavePhase::kAtTheRename});
+}
 
 // Another program's save while the window's save has the old file under its second name, taking
 // the new bytes: refused, for the first save holds the file until the old file has its name back.
@@ -765,7 +878,8 @@ TEST(NoHardLinks, ASaveIsWholeInPlaceAndLeavesNothingBeside) {
 TEST(NoHardLinks, TheFileIsWholeWhereverTheSaveDies) {
   const NoHardLinksDisk disk(EmptyHostFolder("no_links_kills"));
   if (!disk.Mounted()) GTEST_SKIP() << "no disk without hard links could be mounted (the tests do not run as root)";
-  KillAcrossTheSave(false, 0, 1, disk.Folder());
+  KillAcrossTheSave(false, {SavePhase::kBeforeTheSaveFile, SavePhase::kWhileItIsWritten, SavePhase::kAtTheRename},
+                    disk.Folder());
 }
 
 }  // namespace

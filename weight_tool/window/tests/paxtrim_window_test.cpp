@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <ostream>
@@ -1074,8 +1075,16 @@ int TestDpi() {
   return dpi && *dpi ? std::atoi(dpi) : 96;
 }
 
-// A folder of this scale's own: the scales' tests run at the same time.
-std::string ScaledFolder(const std::string& name) { return AircraftFolder(name + "_" + std::to_string(TestDpi())); }
+// A folder of this run's own: the runs at every scale, and at one scale on screens of other
+// sizes, go at the same time.
+std::string ScaledFolder(const std::string& name) {
+  std::string run = name + "_" + std::to_string(TestDpi());
+  for (const char* setting : {"XVFB_SCREEN", "PAXTRIM_TEST_RESERVED"}) {
+    const char* value = std::getenv(setting);
+    if (value && *value) run += std::string("_") + value;
+  }
+  return AircraftFolder(run);
+}
 
 bool Inside(const RECT& inner, const RECT& outer) {
   return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
@@ -1375,6 +1384,134 @@ TEST(Scaled, NoTextOnTheCabinIsHiddenUnderASeat) {
     }
   }
   session.Screenshot("scaled_" + std::to_string(dpi) + "dpi_labels_over_seats");
+}
+
+// A text as Windows sets it in a face at the layout's point size at this dpi: a font of a point
+// size has characters (its em) points × dpi / 72 pixels high.
+struct SetText {
+  SIZE size = {};  // the extent's width, the line's height
+  RECT ink = {};   // its pixels darker than mid-grey, drawn black on white at (0, 0)
+};
+
+// The bounds of the pixels darker than mid-grey; empty where there are none.
+RECT DarkInk(const std::vector<COLORREF>& pixels, int width) {
+  RECT ink = {width, static_cast<LONG>(pixels.size()), 0, 0};
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    const COLORREF p = pixels[i];
+    if (GetRValue(p) + GetGValue(p) + GetBValue(p) >= 3 * 128) continue;
+    const LONG x = static_cast<LONG>(i % width), y = static_cast<LONG>(i / width);
+    ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1), std::max(ink.bottom, y + 1)};
+  }
+  return ink.right > ink.left ? ink : RECT{};
+}
+
+SetText TextInPoints(const std::string& text, const std::string& face, bool bold, int dpi) {
+  LOGFONTW request = {};
+  request.lfHeight = -MulDiv(layout::kFontPoints, dpi, 72);
+  request.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+  request.lfCharSet = ANSI_CHARSET;
+  lstrcpynW(request.lfFaceName, WideFromUtf8(face).c_str(), LF_FACESIZE);
+  HFONT font = CreateFontIndirectW(&request);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font);
+  const std::wstring wide = WideFromUtf8(text);
+  SetText set;
+  GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &set.size);
+  TEXTMETRICW metrics = {};
+  GetTextMetricsW(dc, &metrics);
+  set.size.cy = metrics.tmHeight;
+
+  BITMAPINFO info = {};
+  info.bmiHeader = {sizeof info.bmiHeader, set.size.cx, -set.size.cy, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP canvas = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ oldCanvas = SelectObject(dc, canvas);
+  const RECT all = {0, 0, set.size.cx, set.size.cy};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SetTextColor(dc, RGB(0, 0, 0));
+  SetBkMode(dc, TRANSPARENT);
+  TextOutW(dc, 0, 0, wide.c_str(), static_cast<int>(wide.size()));
+  GdiFlush();
+  std::vector<COLORREF> pixels;
+  const auto* bgra = static_cast<const unsigned char*>(bits);
+  for (LONG i = 0; i < set.size.cx * set.size.cy; ++i)
+    pixels.push_back(RGB(bgra[4 * i + 2], bgra[4 * i + 1], bgra[4 * i]));
+  set.ink = DarkInk(pixels, set.size.cx);
+  SelectObject(dc, oldCanvas);
+  DeleteObject(canvas);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(font);
+  return set;
+}
+
+// The faces the window may write in: the layout's, its scalable twin, or the system's own.
+std::vector<std::string> LayoutFaces() {
+  NONCLIENTMETRICSW metrics = {};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  return {layout::kFontFace, layout::kScalableFontFace, Utf8FromWide(metrics.lfMessageFont.lfFaceName)};
+}
+
+// Each control writes in the layout's point size at this scale, in one of the faces: a label,
+// sized to its text, is the size of its text set so (the total label with its shadow's margin
+// around it); the button's caption is as high and as wide in ink; the group boxes and the button
+// write in the labels' font.
+TEST(Scaled, EveryControlWritesInTheLayoutsPointSize) {
+  const int dpi = TestDpi();
+  Session session(ScaledFolder("scaled_font"));
+  auto inSomeFace = [&](const std::string& text, bool bold, const std::function<bool(const SetText&)>& matches,
+                        std::string& sets) {
+    for (const std::string& face : LayoutFaces()) {
+      const SetText set = TextInPoints(text, face, bold, dpi);
+      if (matches(set)) return true;
+      sets += " " + face + ": " + std::to_string(set.size.cx) + " x " + std::to_string(set.size.cy) + ", ink " +
+              std::to_string(set.ink.right - set.ink.left) + " x " + std::to_string(set.ink.bottom - set.ink.top) + ";";
+    }
+    return false;
+  };
+  for (const layout::Place& place : layout::kPlaces) {
+    if (place.kind != layout::Kind::kLabel && place.kind != layout::Kind::kShadowLabel) continue;
+    const RECT rect = RectInClient(session.Control(place.id));
+    const SIZE shown = {rect.right - rect.left, rect.bottom - rect.top};
+    std::string sets;
+    EXPECT_TRUE(inSomeFace(
+        session.Text(place.id), place.font == layout::Font::kFormBold,
+        [&](const SetText& set) {
+          const LONG margin = shown.cx - set.size.cx;
+          if (place.kind == layout::Kind::kLabel) return margin == 0 && shown.cy == set.size.cy;
+          return margin >= 0 && margin <= 2 * MulDiv(1, dpi, 96) && shown.cy - set.size.cy == margin;
+        },
+        sets))
+        << place.name << " is " << shown.cx << " x " << shown.cy << " at " << dpi << " dpi; its text in "
+        << layout::kFontPoints << " point in" << sets;
+  }
+
+  HWND button = session.Control(IDC_BUTTON2);
+  RECT client;
+  GetClientRect(button, &client);
+  // Inside the button's frame and its default mark, around its caption.
+  const RECT inner = {client.right / 8, client.bottom / 5, client.right * 7 / 8, client.bottom * 4 / 5};
+  POINT origin = {inner.left, inner.top};
+  MapWindowPoints(button, session.Window(), &origin, 1);
+  const RECT area = {origin.x, origin.y, origin.x + inner.right - inner.left, origin.y + inner.bottom - inner.top};
+  const RECT ink = DarkInk(session.Pixels(area), area.right - area.left);
+  std::string sets;
+  EXPECT_TRUE(inSomeFace(
+      session.Text(IDC_BUTTON2), false,
+      [&](const SetText& set) {
+        return ink.right - ink.left == set.ink.right - set.ink.left &&
+               ink.bottom - ink.top == set.ink.bottom - set.ink.top;
+      },
+      sets))
+      << "the button's caption is " << ink.right - ink.left << " x " << ink.bottom - ink.top << " in ink at " << dpi
+      << " dpi; in " << layout::kFontPoints << " point in" << sets;
+
+  const LRESULT labelFont = SendMessageW(session.Control(BigLabel(0)), WM_GETFONT, 0, 0);
+  for (const layout::Place& place : layout::kPlaces) {
+    if (place.kind != layout::Kind::kGroupBox && place.kind != layout::Kind::kButton) continue;
+    EXPECT_EQ(SendMessageW(session.Control(place.id), WM_GETFONT, 0, 0), labelFont) << place.name;
+  }
 }
 
 // As when the window is dragged to a monitor of another scale: the system asks for the size at the

@@ -32,6 +32,8 @@ class Session {
   Session& operator=(const Session&) = delete;
 
   HWND Window() const { return window_; }
+  HANDLE Process() const { return process_.hProcess; }
+  DWORD ProcessId() const { return process_.dwProcessId; }
   HWND Control(int id) const;
   std::string Text(int id) const { return WindowText(Control(id)); }
   bool Checked(int seat) const;
