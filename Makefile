@@ -12,7 +12,7 @@ export WINEPREFIX       ?= $(abspath $(BUILD))/wineprefix
 export WINEDEBUG        ?= -all
 export WINEDLLOVERRIDES ?= mscoree,mshtml=
 
-.PHONY: all run test bootstrap native windows wineprefix test-native test-windows test-dist dist fuzz fuzz-platform bench pictures clean
+.PHONY: all run test bootstrap native windows wineprefix test-native test-windows test-dist dist fuzz fuzz-platform bench bench-windows pictures clean
 
 all: native windows
 
@@ -83,6 +83,11 @@ bench: bootstrap
 	@cmake --build $(BUILD)/bench -j $(JOBS) --target aircraft_file_bench gaugehost_bench
 	$(BUILD)/bench/weight_tool/aircraft_file/aircraft_file_bench
 	$(BUILD)/bench/gauges/host/gaugehost_bench
+
+# The Windows save beside a durable atomic save of the same file, under Wine.
+bench-windows: windows wineprefix
+	@cmake --build $(WINDOWS) -j $(JOBS) --target save_bench
+	wine $(WINDOWS)/weight_tool/aircraft_file/save_bench.exe
 
 # Redraws all committed artwork (weight tool pictures, gauge bitmaps); commit the result.
 pictures: native

@@ -37,11 +37,11 @@ class ConfigFile {
     ~Lock();
     Lock(const Lock&) = delete;
     Lock& operator=(const Lock&) = delete;
-    bool Held() const { return held_; }
+    bool Held() const { return hold_ != nullptr; }
 
    private:
-    void* mutex_ = nullptr;
-    bool held_ = false;
+    struct Hold;  // the platform's, while held
+    std::unique_ptr<Hold> hold_;
   };
 
   const std::string& Path() const { return path_; }
@@ -75,6 +75,9 @@ class ConfigFile {
 
  private:
   struct Place;  // the platform's form of the path
+  // The platform's small steps of a save and of its recovery (config_save_steps.h).
+  class SaveSteps;
+  class RecoverySteps;
   std::string path_;
   std::unique_ptr<Place> place_;
 };

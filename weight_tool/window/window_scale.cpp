@@ -6,9 +6,9 @@
 namespace paxtrim::window {
 namespace {
 
-HFONT CreateFontFace(LOGFONTW& font, const wchar_t* face) {
+ScopedFont CreateFontFace(LOGFONTW& font, const wchar_t* face) {
   lstrcpynW(font.lfFaceName, face, LF_FACESIZE);
-  return CreateFontIndirectW(&font);
+  return ScopedFont(CreateFontIndirectW(&font));
 }
 
 // Whether the font the system made is of the face asked for, and, away from 96 dpi, scalable:
@@ -28,16 +28,15 @@ bool IsFaceAtScale(HFONT font, const wchar_t* face, int dpi) {
 
 // 8 point at dpi: "MS Sans Serif" where it is installed (away from 96 dpi, in a scalable form or
 // as its TrueType twin), else the system's message font face, at the same size.
-HFONT CreateFormFont(layout::Font kind, int dpi) {
+ScopedFont CreateFormFont(layout::Font kind, int dpi) {
   LOGFONTW font = {};
   font.lfHeight = -MulDiv(layout::kFontPoints, dpi, 72);
   font.lfWeight = kind == layout::Font::kFormBold ? FW_BOLD : FW_NORMAL;
   font.lfCharSet = ANSI_CHARSET;
   for (const char* face : {layout::kFontFace, layout::kScalableFontFace}) {
     const std::wstring wide = WideFromUtf8(face);
-    HFONT created = CreateFontFace(font, wide.c_str());
-    if (IsFaceAtScale(created, wide.c_str(), dpi)) return created;
-    DeleteObject(created);
+    ScopedFont created = CreateFontFace(font, wide.c_str());
+    if (IsFaceAtScale(created.Get(), wide.c_str(), dpi)) return created;
     if (dpi == layout::kLayoutDpi) break;
   }
   NONCLIENTMETRICSW metrics = {};

@@ -1,24 +1,33 @@
-// Handles and device contexts that give themselves back: each wrapper takes one in its constructor
-// and releases it the way it was taken when it goes out of scope, so no early return leaks one.
+// Handles, device contexts and GDI objects that give themselves back: each wrapper takes one in its
+// constructor and releases it the way it was taken when it goes out of scope, so no early return
+// leaks one. The one place where the weight tool gives any of them back.
 #pragma once
 
 #include <windows.h>
 
 #include <utility>
 
-namespace paxtrim::window {
+namespace paxtrim {
 
-// A handle held alone, given back by Release at the end of its owner's scope; null stands for none.
+// Whether a handle stands for none. A kernel object's calls answer none with null, a file's with
+// INVALID_HANDLE_VALUE: both are none.
+template <typename Handle>
+bool IsNone(Handle handle) {
+  return handle == nullptr;
+}
+inline bool IsNone(HANDLE handle) { return handle == nullptr || handle == INVALID_HANDLE_VALUE; }
+
+// A handle held alone, given back by Release at the end of its owner's scope.
 template <typename Handle, void (*Release)(Handle)>
 class Scoped {
  public:
   Scoped() = default;
   explicit Scoped(Handle handle) : handle_(handle) {}
-  ~Scoped() { Reset(); }
+  ~Scoped() { Close(); }
   Scoped(Scoped&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
   Scoped& operator=(Scoped&& other) noexcept {
     if (this != &other) {
-      Reset();
+      Close();
       handle_ = std::exchange(other.handle_, nullptr);
     }
     return *this;
@@ -27,13 +36,14 @@ class Scoped {
   Scoped& operator=(const Scoped&) = delete;
 
   Handle Get() const { return handle_; }
-
- private:
-  void Reset() {
-    if (handle_) Release(handle_);
+  bool Valid() const { return !IsNone(handle_); }
+  // Given back now rather than at the end of the scope.
+  void Close() {
+    if (Valid()) Release(handle_);
     handle_ = nullptr;
   }
 
+ private:
   Handle handle_ = nullptr;
 };
 
@@ -43,6 +53,7 @@ void GdiObject(Object object) {
   DeleteObject(object);
 }
 inline void KernelObject(HANDLE handle) { CloseHandle(handle); }
+inline void FileSearch(HANDLE handle) { FindClose(handle); }
 inline void MemoryDc(HDC dc) { DeleteDC(dc); }
 inline void ScreenDc(HDC dc) { ReleaseDC(nullptr, dc); }
 }  // namespace release
@@ -53,8 +64,10 @@ using ScopedFont = Scoped<HFONT, release::GdiObject<HFONT>>;
 using ScopedBitmap = Scoped<HBITMAP, release::GdiObject<HBITMAP>>;
 using ScopedBrush = Scoped<HBRUSH, release::GdiObject<HBRUSH>>;
 using ScopedPen = Scoped<HPEN, release::GdiObject<HPEN>>;
-// A kernel object's handle: a mutex, say.
+// A kernel object's handle: a file or a mutex, say.
 using ScopedHandle = Scoped<HANDLE, release::KernelObject>;
+// A listing of a folder's names, from FindFirstFile.
+using ScopedFileSearch = Scoped<HANDLE, release::FileSearch>;
 
 // A memory device context like another one (null: like the screen).
 class MemoryDc : public Scoped<HDC, release::MemoryDc> {
@@ -110,4 +123,4 @@ class ViewportShift {
   POINT previous_ = {0, 0};
 };
 
-}  // namespace paxtrim::window
+}  // namespace paxtrim

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cwchar>
 
+#include "scoped_win.h"
+
 namespace paxtrim {
 namespace {
 
@@ -35,22 +37,17 @@ std::wstring FinalPathOf(HANDLE h, const std::wstring& fallback) {
 
 std::wstring FinalPathOf(const std::wstring& path) {
   const std::wstring full = FullSystemPath(path);
-  HANDLE h = CreateFileW(full.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
-                         FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (h != INVALID_HANDLE_VALUE) {
-    const std::wstring final = FinalPathOf(h, full);
-    CloseHandle(h);
-    return final;
-  }
+  const ScopedHandle file(CreateFileW(full.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (file.Valid()) return FinalPathOf(file.Get(), full);
   const std::size_t slash = full.find_last_of(L'\\');
   if (slash == std::wstring::npos || slash + 1 == full.size()) return full;
   std::wstring folder = full.substr(0, slash);
   if (!folder.empty() && folder.back() == L':') folder += L'\\';  // a drive's root
-  h = CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
-                  nullptr);
-  if (h == INVALID_HANDLE_VALUE) return full;
-  folder = FinalPathOf(h, folder);
-  CloseHandle(h);
+  const ScopedHandle opened(CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!opened.Valid()) return full;
+  folder = FinalPathOf(opened.Get(), folder);
   if (!folder.empty() && folder.back() == L'\\') folder.pop_back();
   return folder + full.substr(slash);
 }

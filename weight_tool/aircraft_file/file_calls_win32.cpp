@@ -1,0 +1,127 @@
+#include "file_calls_win32.h"
+
+#include <algorithm>
+
+#include "config_file.h"
+
+namespace paxtrim {
+namespace {
+
+// The file's index, as the system's own call gives it without the volume.
+bool IndexOf(HANDLE h, std::int64_t& index) {
+  struct Status {
+    LONG status;
+    ULONG_PTR information;
+  };
+  using Query = LONG(WINAPI*)(HANDLE, Status*, void*, ULONG, int);
+  constexpr int kInternalInformation = 6;
+  static const auto query = reinterpret_cast<Query>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationFile")));
+  Status status{};
+  LARGE_INTEGER internal{};
+  if (query) {
+    if (query(h, &status, &internal, sizeof internal, kInternalInformation) < 0) return false;
+    index = internal.QuadPart;
+    return true;
+  }
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(h, &info)) return false;
+  index = (static_cast<std::int64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+  return true;
+}
+
+bool WriteAll(HANDLE h, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 24));
+    DWORD written = 0;
+    if (!WriteFile(h, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+// The system's own form of a path, which a rename takes whatever layer reads it.
+std::wstring NtName(const std::wstring& path) {
+  if (path.rfind(L"\\\\?\\", 0) == 0) return L"\\??\\" + path.substr(4);
+  if (path.rfind(L"\\\\", 0) == 0) return L"\\??\\UNC" + path.substr(1);
+  return L"\\??\\" + path;
+}
+
+}  // namespace
+
+bool UnderWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
+
+bool IdentityOf(HANDLE h, Identity& id) {
+  FILE_STANDARD_INFO standard;
+  FILE_BASIC_INFO basic;
+  if (!GetFileInformationByHandleEx(h, FileStandardInfo, &standard, sizeof standard) ||
+      !GetFileInformationByHandleEx(h, FileBasicInfo, &basic, sizeof basic) || !IndexOf(h, id.index))
+    return false;
+  id.links = standard.NumberOfLinks;
+  id.attributes = basic.FileAttributes;
+  return true;
+}
+
+bool SamePath(std::wstring a, std::wstring b) {
+  for (std::wstring* p : {&a, &b})
+    if (p->rfind(L"\\\\?\\", 0) == 0) p->erase(0, 4);
+  return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()), TRUE) ==
+         CSTR_EQUAL;
+}
+
+bool NameTaken(const std::wstring& path) {
+  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES || GetLastError() != ERROR_FILE_NOT_FOUND;
+}
+
+bool WritePieces(HANDLE h, const std::vector<std::string_view>& pieces) {
+  return WriteJoined(pieces, [h](std::string_view run) { return WriteAll(h, run); });
+}
+
+bool Rewrite(HANDLE h, const std::vector<std::string_view>& pieces) {
+  LARGE_INTEGER start{};
+  return SetFilePointerEx(h, start, nullptr, FILE_BEGIN) && WritePieces(h, pieces) && SetEndOfFile(h) &&
+         FlushFileBuffers(h);
+}
+
+bool RenameOpenFile(HANDLE h, const std::wstring& path, bool replace) {
+  const std::wstring to = NtName(path);
+  std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + to.size() * sizeof(wchar_t));
+  auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+  info->ReplaceIfExists = replace;
+  info->RootDirectory = nullptr;
+  info->FileNameLength = static_cast<DWORD>(to.size() * sizeof(wchar_t));
+  std::copy(to.begin(), to.end(), info->FileName);
+  info->FileName[to.size()] = L'\0';
+  for (int attempt = 0;; ++attempt) {
+    if (SetFileInformationByHandle(h, FileRenameInfo, info, static_cast<DWORD>(buffer.size()))) return true;
+    const DWORD error = GetLastError();
+    if (attempt == 4 || (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION)) return false;
+    Sleep(20);
+  }
+}
+
+bool DeleteOpenFile(HANDLE h) {
+  FILE_DISPOSITION_INFO dispose{TRUE};
+  return SetFileInformationByHandle(h, FileDispositionInfo, &dispose, sizeof dispose) != 0;
+}
+
+bool LockWhole(HANDLE h) {
+  OVERLAPPED at{};
+  return LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &at) != 0;
+}
+
+bool ReadWhole(HANDLE h, std::string& bytes) {
+  LARGE_INTEGER size;
+  if (!GetFileSizeEx(h, &size) || size.QuadPart > (1ll << 31)) return false;
+  bytes.resize(static_cast<std::size_t>(size.QuadPart));
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    DWORD n = 0;
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 24));
+    if (!ReadFile(h, &bytes[done], chunk, &n, nullptr) || n == 0) return false;
+    done += n;
+  }
+  return true;
+}
+
+}  // namespace paxtrim
