@@ -3,6 +3,9 @@ BUILD   := build
 NATIVE  := $(BUILD)/native
 WINDOWS := $(BUILD)/windows
 JOBS    := $(shell nproc)
+# Wine tests wait on their servers and displays far more than they work: on a few processors,
+# as many at once as on twelve.
+WINE_JOBS := $(shell n=$$(nproc); echo $$(( n < 12 ? 12 : n )))
 
 # One locale for every user: sort orders, and the code pages Wine takes from it, are then the same.
 export LC_ALL := C.UTF-8
@@ -35,7 +38,7 @@ test-native: native
 	ctest --test-dir $(NATIVE) --output-on-failure -j $(JOBS)
 
 test-windows: windows wineprefix
-	ctest --test-dir $(WINDOWS) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(WINDOWS) --output-on-failure -j $(WINE_JOBS)
 
 # The Windows build first, then its tests and the package's checks beside the native build: the
 # Wine tests wait on their servers more than they work, and the two builds at once would only
