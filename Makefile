@@ -3,9 +3,9 @@ BUILD   := build
 NATIVE  := $(BUILD)/native
 WINDOWS := $(BUILD)/windows
 JOBS    := $(shell nproc)
-# Wine tests wait on their servers and displays far more than they work: on a few processors,
-# as many at once as on twelve.
-WINE_JOBS := $(shell n=$$(nproc); echo $$(( n < 12 ? 12 : n )))
+# Wine tests wait on their servers and displays far more than they work: twice as many at once as
+# there are processors, and never fewer than twelve.
+WINE_JOBS := $(shell n=$$(nproc); echo $$(( 2 * n < 12 ? 12 : 2 * n )))
 
 # One locale for every user: sort orders, and the code pages Wine takes from it, are then the same.
 export LC_ALL := C.UTF-8
