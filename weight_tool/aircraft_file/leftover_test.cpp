@@ -3,42 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "aircraft_file_cases.h"
+#include "save_in_progress.h"
 
 namespace paxtrim {
 namespace {
 
 using namespace std::string_literals;
-
-// Holds a save file as a save in progress does: shut to other savers on Windows, locked here.
-class SaveInProgress {
- public:
-  explicit SaveInProgress(const fs::path& file) {
-#ifdef _WIN32
-    h_ = CreateFileW(file.wstring().c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0,
-                     nullptr);
-    held_ = h_ != INVALID_HANDLE_VALUE;
-#else
-    fd_ = open(file.c_str(), O_RDWR | O_CLOEXEC);
-    held_ = fd_ >= 0 && flock(fd_, LOCK_EX | LOCK_NB) == 0;
-#endif
-  }
-  ~SaveInProgress() {
-#ifdef _WIN32
-    if (held_) CloseHandle(h_);
-#else
-    if (fd_ >= 0) close(fd_);
-#endif
-  }
-  bool Held() const { return held_; }
-
- private:
-#ifdef _WIN32
-  HANDLE h_ = INVALID_HANDLE_VALUE;
-#else
-  int fd_ = -1;
-#endif
-  bool held_ = false;
-};
 
 const char kSaveFile[] = "Aircraft.cfg.paxtrim-save";
 

@@ -8,15 +8,8 @@
 #include <string>
 
 #include "aircraft_file.h"
+#include "save_in_progress.h"
 #include "test_folder.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-#endif
 
 namespace paxtrim {
 namespace {
@@ -33,39 +26,6 @@ AircraftFile::Status Save(const TestFolder& folder) {
   return AircraftFile(ConfigPath(folder.Dir())).Save(weights, tails);
 }
 
-// Held as a save under way holds its save file: shut to other savers on Windows, locked here.
-class HeldBySave {
- public:
-  explicit HeldBySave(const fs::path& file) {
-#ifdef _WIN32
-    h_ = CreateFileW(file.wstring().c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0,
-                     nullptr);
-    held_ = h_ != INVALID_HANDLE_VALUE;
-#else
-    fd_ = open(file.c_str(), O_RDWR | O_CLOEXEC);
-    held_ = fd_ >= 0 && flock(fd_, LOCK_EX | LOCK_NB) == 0;
-#endif
-  }
-  ~HeldBySave() {
-#ifdef _WIN32
-    if (held_) CloseHandle(h_);
-#else
-    if (fd_ >= 0) close(fd_);
-#endif
-  }
-  HeldBySave(const HeldBySave&) = delete;
-  HeldBySave& operator=(const HeldBySave&) = delete;
-  bool Held() const { return held_; }
-
- private:
-#ifdef _WIN32
-  HANDLE h_ = INVALID_HANDLE_VALUE;
-#else
-  int fd_ = -1;
-#endif
-  bool held_ = false;
-};
-
 TEST(SaveFileNames, ALeftoverOfOursAtAFreshNameGoesAndOneAnotherSaveHoldsStopsTheSave) {
   for (const char* name : {"Aircraft.cfg.paxtrim-save.1", "Aircraft.cfg.paxtrim-save.9"}) {
     for (const bool held : {false, true}) {
@@ -74,7 +34,7 @@ TEST(SaveFileNames, ALeftoverOfOursAtAFreshNameGoesAndOneAnotherSaveHoldsStopsTh
       folder.Write(kOriginal);
       folder.Write("[weight_and_balance]\r\nstation_lo", name);
       {
-        std::optional<HeldBySave> other;
+        std::optional<SaveInProgress> other;
         if (held) {
           other.emplace(folder.File(name));
           ASSERT_TRUE(other->Held());
