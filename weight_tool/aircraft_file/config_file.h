@@ -52,6 +52,9 @@ class ConfigFile {
   // Another program holds the file open without sharing it for reading, or has locked it.
   bool HeldByAnother() const;
   ConfigFileContents Read() const;
+  // The same for the save that follows: what it finds of the file while it has it open, the save
+  // need not ask again.
+  ConfigFileContents ReadToReplace() const;
 
   // With the lock held. What a save that died left is finished: a whole save file that nothing
   // holds takes the place of a missing file, or the old file gets back the name its new bytes

@@ -59,6 +59,8 @@ ConfigFileContents ConfigFile::Read() const {
   return contents;
 }
 
+ConfigFileContents ConfigFile::ReadToReplace() const { return Read(); }
+
 std::string ConfigFile::StrandedSaveFile() const {
   std::string target = place_->path;
   struct stat st;

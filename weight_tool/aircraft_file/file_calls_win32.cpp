@@ -40,6 +40,24 @@ bool WriteAll(HANDLE h, std::string_view bytes) {
   return true;
 }
 
+// Whether the file holds the runs' bytes from where it stands; `held` is room for them.
+bool HoldsNext(HANDLE h, const std::vector<std::string_view>& runs, std::size_t n, std::string& held) {
+  DWORD read = 0;
+  if (!ReadFile(h, held.data(), static_cast<DWORD>(n), &read, nullptr) || read != n) return false;
+  std::size_t at = 0;
+  for (std::string_view run : runs) {
+    if (run.compare(0, run.size(), held.data() + at, run.size()) != 0) return false;
+    at += run.size();
+  }
+  return true;
+}
+
+bool SeekTo(HANDLE h, std::uint64_t at) {
+  LARGE_INTEGER to;
+  to.QuadPart = static_cast<LONGLONG>(at);
+  return SetFilePointerEx(h, to, nullptr, FILE_BEGIN) != 0;
+}
+
 // The system's own form of a path, which a rename takes whatever layer reads it.
 std::wstring NtName(const std::wstring& path) {
   if (path.rfind(L"\\\\?\\", 0) == 0) return L"\\??\\" + path.substr(4);
@@ -77,10 +95,35 @@ bool WritePieces(HANDLE h, const std::vector<std::string_view>& pieces) {
   return WriteJoined(pieces, [h](std::string_view run) { return WriteAll(h, run); });
 }
 
+// Only the windows of the file whose bytes differ are written, so that an old file given new bytes
+// that differ from its own in a few lines has little to flush. Where the file cannot be read,
+// every window is written.
 bool Rewrite(HANDLE h, const std::vector<std::string_view>& pieces) {
-  LARGE_INTEGER start{};
-  return SetFilePointerEx(h, start, nullptr, FILE_BEGIN) && WritePieces(h, pieces) && SetEndOfFile(h) &&
-         FlushFileBuffers(h);
+  std::size_t total = 0;
+  for (std::string_view piece : pieces) total += piece.size();
+  LARGE_INTEGER size;
+  if (!GetFileSizeEx(h, &size) || !SeekTo(h, 0)) return false;
+  constexpr std::size_t kWindow = 1 << 16;
+  std::string held(std::min(total, kWindow), '\0');
+  std::vector<std::string_view> runs;
+  std::size_t piece = 0, within = 0;  // where the next window starts among the pieces
+  // Read one after another, a window at a time: each read at an offset of its own costs Wine far more.
+  for (std::uint64_t at = 0; at < total;) {
+    runs.clear();
+    std::size_t n = 0;
+    while (n < held.size() && piece < pieces.size()) {
+      const std::string_view run = pieces[piece].substr(within, held.size() - n);
+      runs.push_back(run);
+      n += run.size();
+      within += run.size();
+      if (within == pieces[piece].size()) ++piece, within = 0;
+    }
+    if (!HoldsNext(h, runs, n, held) && !(SeekTo(h, at) && WritePieces(h, runs))) return false;
+    at += n;
+  }
+  // Cut only where the file is longer: a cut to the same length still costs the flush dearly.
+  if (size.QuadPart > static_cast<LONGLONG>(total) && !(SeekTo(h, total) && SetEndOfFile(h))) return false;
+  return FlushFileBuffers(h) != 0;
 }
 
 bool RenameOpenFile(HANDLE h, const std::wstring& path, bool replace) {
