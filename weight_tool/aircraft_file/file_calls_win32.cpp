@@ -1,6 +1,8 @@
 #include "file_calls_win32.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "config_file.h"
 
@@ -40,16 +42,36 @@ bool WriteAll(HANDLE h, std::string_view bytes) {
   return true;
 }
 
-// Whether the file holds the runs' bytes from where it stands; `held` is room for them.
-bool HoldsNext(HANDLE h, const std::vector<std::string_view>& runs, std::size_t n, std::string& held) {
-  DWORD read = 0;
-  if (!ReadFile(h, held.data(), static_cast<DWORD>(n), &read, nullptr) || read != n) return false;
-  std::size_t at = 0;
+// Where the runs' bytes, one after another, differ from `held`: from the first byte that differs
+// to the last, [first, second); empty where none does.
+std::pair<std::size_t, std::size_t> Differing(const std::vector<std::string_view>& runs, std::string_view held) {
+  std::size_t from = SIZE_MAX, to = 0, at = 0;
   for (std::string_view run : runs) {
-    if (run.compare(0, run.size(), held.data() + at, run.size()) != 0) return false;
+    const std::string_view there = held.substr(std::min(at, held.size()), run.size());
+    if (there != run) {
+      std::size_t a = 0, b = run.size();
+      while (a < there.size() && run[a] == there[a]) ++a;
+      while (b > a && b <= there.size() && run[b - 1] == there[b - 1]) --b;
+      from = std::min(from, at + a);
+      to = std::max(to, at + b);
+    }
     at += run.size();
   }
-  return true;
+  return {from, to};
+}
+
+// The runs' bytes from `from` to `to`, counted across them.
+std::vector<std::string_view> Slice(const std::vector<std::string_view>& runs, std::size_t from, std::size_t to) {
+  std::vector<std::string_view> slice;
+  std::size_t at = 0;
+  for (std::string_view run : runs) {
+    if (at < to && at + run.size() > from) {
+      const std::size_t begin = from > at ? from - at : 0;
+      slice.push_back(run.substr(begin, std::min(run.size(), to - at) - begin));
+    }
+    at += run.size();
+  }
+  return slice;
 }
 
 bool SeekTo(HANDLE h, std::uint64_t at) {
@@ -95,9 +117,9 @@ bool WritePieces(HANDLE h, const std::vector<std::string_view>& pieces) {
   return WriteJoined(pieces, [h](std::string_view run) { return WriteAll(h, run); });
 }
 
-// Only the windows of the file whose bytes differ are written, so that an old file given new bytes
-// that differ from its own in a few lines has little to flush. Where the file cannot be read,
-// every window is written.
+// Only the bytes that differ from the file's own are written, so that an old file given new bytes
+// that differ from its own in a few lines has little to flush. Where the file cannot be read, all
+// are written.
 bool Rewrite(HANDLE h, const std::vector<std::string_view>& pieces) {
   std::size_t total = 0;
   for (std::string_view piece : pieces) total += piece.size();
@@ -118,8 +140,12 @@ bool Rewrite(HANDLE h, const std::vector<std::string_view>& pieces) {
       within += run.size();
       if (within == pieces[piece].size()) ++piece, within = 0;
     }
-    if (!HoldsNext(h, runs, n, held) && !(SeekTo(h, at) && WritePieces(h, runs))) return false;
+    DWORD read = 0;
+    if (!ReadFile(h, held.data(), static_cast<DWORD>(n), &read, nullptr)) read = 0;
+    const auto [from, to] = Differing(runs, std::string_view(held.data(), read));
+    if (from < to && !(SeekTo(h, at + from) && WritePieces(h, Slice(runs, from, to)))) return false;
     at += n;
+    if ((from < to || read != n) && !SeekTo(h, at)) return false;
   }
   // Cut only where the file is longer: a cut to the same length still costs the flush dearly.
   if (size.QuadPart > static_cast<LONGLONG>(total) && !(SeekTo(h, total) && SetEndOfFile(h))) return false;
