@@ -145,7 +145,7 @@ AircraftFile::Loaded AircraftFile::Load() const {
 // Every failure, memory and size included, leaves the file as it was.
 AircraftFile::Status AircraftFile::Save(const StationWeights& weights, const StationTails& tails) const {
   try {
-    const ConfigFile file(path_);
+    const ConfigFile file(path_, ConfigFile::Use::kReplace);
     const ConfigFile::Lock lock(file);
     if (!lock.Held()) return Status::kRefused;
     return SaveHeld(file, weights, tails);

@@ -16,7 +16,7 @@
 
 namespace paxtrim {
 
-ConfigFile::ConfigFile(const std::string& path) : path_(path), place_(std::make_unique<Place>(path)) {}
+ConfigFile::ConfigFile(const std::string& path, Use) : path_(path), place_(std::make_unique<Place>(path)) {}
 
 ConfigFile::~ConfigFile() = default;
 

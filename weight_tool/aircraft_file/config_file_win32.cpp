@@ -13,7 +13,8 @@
 
 namespace paxtrim {
 
-ConfigFile::ConfigFile(const std::string& path) : path_(path), place_(std::make_unique<Place>(path)) {}
+ConfigFile::ConfigFile(const std::string& path, Use use)
+    : path_(path), place_(std::make_unique<Place>(path, use == Use::kReplace)) {}
 
 ConfigFile::~ConfigFile() = default;
 
@@ -73,8 +74,8 @@ ConfigFileContents ReadOpen(HANDLE h) {
 ConfigFileContents ConfigFile::Read() const {
   // Read by the same name as it is saved: a path the read could not take would read as no file,
   // and the save would then write over it.
-  const ScopedHandle file(CreateFileW(place_->path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+  ScopedHandle file = place_->TakeOpened();
+  if (!file.Valid()) file = ScopedHandle(OpenToRead(place_->path));
   if (file.Valid()) return ReadOpen(file.Get());
   const DWORD error = GetLastError();
   ConfigFileContents contents;
@@ -87,7 +88,8 @@ ConfigFileContents ConfigFile::Read() const {
 // Where it may be opened for writing too, which the save's first question is, it is read so.
 ConfigFileContents ConfigFile::ReadToReplace() const {
   place_->asRead.reset();
-  const ScopedHandle file(OpenToReplace(place_->path));
+  ScopedHandle file = place_->TakeOpened();
+  if (!file.Valid()) file = ScopedHandle(OpenToReplace(place_->path));
   if (!file.Valid()) return Read();
   ConfigFileContents contents = ReadOpen(file.Get());
   Target target;

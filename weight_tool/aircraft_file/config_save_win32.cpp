@@ -90,11 +90,9 @@ void CarryOver(const Target& target, HANDLE to) {
   }
 }
 
-// A save died while the old file was under its second name: it takes the bytes its own name holds
-// now, and that name back. Died before the new file took the name, the second name just goes.
-void FinishKeptSelf(const std::wstring& file, const std::wstring& target) {
-  Leftover old = LookAt(target + kKeepSuffix, GENERIC_READ | GENERIC_WRITE | DELETE);
-  if (old.kind != Leftover::Kind::kOwn) return;
+// A save died while the old file, `old`, was under its second name: it takes the bytes its own
+// name holds now, and that name back. Died before the new file took the name, the second name just goes.
+void FinishKeptSelf(const std::wstring& file, const std::wstring& target, Leftover old) {
   ScopedHandle probe(CreateFileW(file.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
   Identity current;
   if (!probe.Valid() || !IdentityOf(probe.Get(), current)) return;
@@ -201,7 +199,13 @@ ConfigFile::RecoverySteps::~RecoverySteps() = default;
 bool ConfigFile::RecoverySteps::FileNamed() { return NameTaken(state_->place.path); }
 
 void ConfigFile::RecoverySteps::FinishKeptSelf() {
-  paxtrim::FinishKeptSelf(state_->place.path, state_->place.FinalPath());
+  const Place& place = state_->place;
+  const std::wstring keep = place.FinalPath() + kKeepSuffix;
+  if (!NameTaken(keep)) return;
+  // Held here, the file would be held at its second name too.
+  place.LetGo();
+  Leftover old = LookAt(keep, GENERIC_READ | GENERIC_WRITE | DELETE);
+  if (old.kind == Leftover::Kind::kOwn) paxtrim::FinishKeptSelf(place.path, place.FinalPath(), std::move(old));
 }
 
 bool ConfigFile::RecoverySteps::ReadSaveFile(std::string& bytes) {
