@@ -89,12 +89,14 @@ ConfigFileContents ConfigFile::Read() const {
 ConfigFileContents ConfigFile::ReadToReplace() const {
   place_->asRead.reset();
   ScopedHandle file = place_->TakeOpened();
+  // Where the lock's name was asked of this handle, so was its final path.
+  const bool finalAsked = file.Valid();
   if (!file.Valid()) file = ScopedHandle(OpenToReplace(place_->path));
   if (!file.Valid()) return Read();
   ConfigFileContents contents = ReadOpen(file.Get());
   Target target;
   if (contents.status == ConfigFileContents::Status::kRead && IdentityOf(file.Get(), target.identity)) {
-    target.path = FinalPathOf(file.Get(), place_->path);
+    target.path = finalAsked ? place_->FinalPath() : FinalPathOf(file.Get(), place_->path);
     place_->asRead = std::move(target);
   }
   return contents;
