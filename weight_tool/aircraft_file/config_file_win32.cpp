@@ -88,7 +88,7 @@ ConfigFileContents ConfigFile::Read() const {
 // Where it may be opened for writing too, which the save's first question is, it is read so.
 ConfigFileContents ConfigFile::ReadToReplace() const {
   place_->asRead.reset();
-  ScopedHandle file = place_->TakeOpened();
+  ScopedHandle file = place_->toReplace ? place_->TakeOpened() : ScopedHandle();
   // Where the lock's name was asked of this handle, so was its final path.
   const bool finalAsked = file.Valid();
   if (!file.Valid()) file = ScopedHandle(OpenToReplace(place_->path));

@@ -1,4 +1,5 @@
-// The file's path in the platform's form, made once for the reading, the save and its recovery.
+// The file's path in the platform's form, made once for the reading, the save and its recovery,
+// and what these ask of the file, asked once.
 #pragma once
 
 #include <optional>

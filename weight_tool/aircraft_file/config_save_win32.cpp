@@ -48,8 +48,12 @@ bool StillNamed(HANDLE h, const std::wstring& name) {
          SamePath(FinalPathOf(again.Get(), name), name);
 }
 
-// An existing file that this user may write, resolved through its links: what the save's read
-// found where it could open the file for writing, else asked here.
+// An existing file that this user may write, resolved through its links: as the save's read found
+// it where it could open it to replace it, else asked here. A replace by rename would be stopped
+// neither by the read-only attribute nor by the file's own access list: both are asked of the file
+// itself (the list by its opening for writing), whatever the folder allows. A file another program
+// holds without letting it be renamed is refused by that opening too, before a second name of it
+// is made that could not be taken away again.
 bool ResolveTarget(const std::wstring& path, const std::optional<Target>& asRead, Target& target) {
   if (asRead) {
     target = *asRead;
@@ -59,8 +63,6 @@ bool ResolveTarget(const std::wstring& path, const std::optional<Target>& asRead
       return false;
     target.path = FinalPathOf(file.Get(), path);
   }
-  // A replace by rename would be stopped by the read-only attribute no more than by the file's
-  // own access list, which its opening for writing asked.
   return !(target.identity.attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY));
 }
 
@@ -91,7 +93,8 @@ void CarryOver(const Target& target, HANDLE to) {
 }
 
 // A save died while the old file, `old`, was under its second name: it takes the bytes its own
-// name holds now, and that name back. Died before the new file took the name, the second name just goes.
+// name holds now, and that name back. Died before the new file took the name, the second name
+// just goes.
 void FinishKeptSelf(const std::wstring& file, const std::wstring& target, Leftover old) {
   ScopedHandle probe(CreateFileW(file.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
   Identity current;
