@@ -58,14 +58,14 @@ bool IsWholeSave(const std::string& bytes) {
 // Another program's save holds the file for a moment only.
 constexpr int kBusyRetries = 40;
 
-ConfigFileContents ReadWhenFree(const ConfigFile& file) {
-  ConfigFileContents contents = file.Read();
+ConfigFileContents ReadWhenFree(const ConfigFile& file, ConfigFileContents (ConfigFile::*read)() const) {
+  ConfigFileContents contents = (file.*read)();
   for (int tries = 0; contents.status == ConfigFileContents::Status::kUnreadable && tries < kBusyRetries; ++tries) {
     const bool held = file.HeldByAnother();
     if (held) ConfigFile::PauseBeforeRetry();
     // Let go since the read failed, it is read again at once; nothing holding it, that read is
     // the last.
-    contents = file.Read();
+    contents = (file.*read)();
     if (!held) break;
   }
   return contents;
@@ -77,7 +77,7 @@ AircraftFile::Status SaveHeld(const ConfigFile& file, const StationWeights& weig
   if (!file.Exists()) {
     return file.StrandedSaveFile().empty() ? AircraftFile::Status::kMissing : AircraftFile::Status::kStrandedSaveFile;
   }
-  ConfigFileContents contents = ReadWhenFree(file);
+  ConfigFileContents contents = ReadWhenFree(file, &ConfigFile::ReadToReplace);
   // A file that exists but cannot be read cannot be kept intact.
   if (contents.status != ConfigFileContents::Status::kRead) return AircraftFile::Status::kUnreadable;
   IniFile ini(std::move(contents.bytes), SystemCodePage());
@@ -118,7 +118,7 @@ AircraftFile::Loaded AircraftFile::Load() const {
       const ConfigFile::Lock lock(file);
       if (lock.Held()) file.Recover(IsWholeSave);
     }
-    ConfigFileContents contents = ReadWhenFree(file);
+    ConfigFileContents contents = ReadWhenFree(file, &ConfigFile::Read);
     loaded.status = contents.status == ConfigFileContents::Status::kRead      ? Status::kDone
                     : contents.status == ConfigFileContents::Status::kMissing ? Status::kMissing
                                                                               : Status::kUnreadable;
@@ -145,7 +145,7 @@ AircraftFile::Loaded AircraftFile::Load() const {
 // Every failure, memory and size included, leaves the file as it was.
 AircraftFile::Status AircraftFile::Save(const StationWeights& weights, const StationTails& tails) const {
   try {
-    const ConfigFile file(path_);
+    const ConfigFile file(path_, ConfigFile::Use::kReplace);
     const ConfigFile::Lock lock(file);
     if (!lock.Held()) return Status::kRefused;
     return SaveHeld(file, weights, tails);

@@ -22,8 +22,11 @@ inline constexpr char kSaveFileSuffix[] = ".paxtrim-save";
 
 class ConfigFile {
  public:
+  // What the file is to be opened for, so that it may be opened once for its lock and its read.
+  enum class Use { kRead, kReplace };
+
   // path: UTF-8. The platform's form of it is made here, once.
-  explicit ConfigFile(const std::string& path);
+  explicit ConfigFile(const std::string& path, Use use = Use::kRead);
   ~ConfigFile();
   ConfigFile(const ConfigFile&) = delete;
   ConfigFile& operator=(const ConfigFile&) = delete;
@@ -52,6 +55,9 @@ class ConfigFile {
   // Another program holds the file open without sharing it for reading, or has locked it.
   bool HeldByAnother() const;
   ConfigFileContents Read() const;
+  // The same for the save that follows, of a file for Use::kReplace: what it finds of the file
+  // while it has it open, the save need not ask again.
+  ConfigFileContents ReadToReplace() const;
 
   // With the lock held. What a save that died left is finished: a whole save file that nothing
   // holds takes the place of a missing file, or the old file gets back the name its new bytes

@@ -16,7 +16,7 @@
 
 namespace paxtrim {
 
-ConfigFile::ConfigFile(const std::string& path) : path_(path), place_(std::make_unique<Place>(path)) {}
+ConfigFile::ConfigFile(const std::string& path, Use) : path_(path), place_(std::make_unique<Place>(path)) {}
 
 ConfigFile::~ConfigFile() = default;
 
@@ -58,6 +58,8 @@ ConfigFileContents ConfigFile::Read() const {
   if (contents.status != ConfigFileContents::Status::kRead) contents.bytes.clear();
   return contents;
 }
+
+ConfigFileContents ConfigFile::ReadToReplace() const { return Read(); }
 
 std::string ConfigFile::StrandedSaveFile() const {
   std::string target = place_->path;

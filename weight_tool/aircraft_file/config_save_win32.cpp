@@ -48,25 +48,22 @@ bool StillNamed(HANDLE h, const std::wstring& name) {
          SamePath(FinalPathOf(again.Get(), name), name);
 }
 
-struct Target {
-  std::wstring path;  // the file itself, links followed
-  Identity identity;
-};
-
-// An existing file that this user may write, resolved through its links.
-bool ResolveTarget(const std::wstring& path, Target& target) {
-  const ScopedHandle h(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
-                                   FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-  if (!h.Valid() || !IdentityOf(h.Get(), target.identity) || GetFileType(h.Get()) != FILE_TYPE_DISK) return false;
-  target.path = FinalPathOf(h.Get(), path);
-  // A replace by rename would be stopped neither by the read-only attribute nor by the file's own
-  // access list: asked here, as the file is, whatever the folder allows. A file another program
-  // holds without letting it be renamed is refused here too, before a second name of it is made
-  // that could not be taken away again.
-  if (target.identity.attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return false;
-  const ScopedHandle writable(
-      CreateFileW(target.path.c_str(), GENERIC_WRITE | DELETE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
-  return writable.Valid();
+// An existing file that this user may write, resolved through its links: as the save's read found
+// it where it could open it to replace it, else asked here. A replace by rename would be stopped
+// neither by the read-only attribute nor by the file's own access list: both are asked of the file
+// itself (the list by its opening for writing), whatever the folder allows. A file another program
+// holds without letting it be renamed is refused by that opening too, before a second name of it
+// is made that could not be taken away again.
+bool ResolveTarget(const std::wstring& path, const std::optional<Target>& asRead, Target& target) {
+  if (asRead) {
+    target = *asRead;
+  } else {
+    const ScopedHandle file(OpenToReplace(path));
+    if (!file.Valid() || GetFileType(file.Get()) != FILE_TYPE_DISK || !IdentityOf(file.Get(), target.identity))
+      return false;
+    target.path = FinalPathOf(file.Get(), path);
+  }
+  return !(target.identity.attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY));
 }
 
 // What the new file needs of the old one where it cannot keep the old one's self: its
@@ -95,17 +92,14 @@ void CarryOver(const Target& target, HANDLE to) {
   }
 }
 
-// A save died while the old file was under its second name: it takes the bytes its own name holds
-// now, and that name back. Died before the new file took the name, the second name just goes.
-void FinishKeptSelf(const std::wstring& file) {
+// A save died while the old file, `old`, was under its second name: it takes the bytes its own
+// name holds now, and that name back. Died before the new file took the name, the second name
+// just goes.
+void FinishKeptSelf(const std::wstring& file, const std::wstring& target, Leftover old) {
   ScopedHandle probe(CreateFileW(file.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr));
   Identity current;
   if (!probe.Valid() || !IdentityOf(probe.Get(), current)) return;
-  const std::wstring target = FinalPathOf(probe.Get(), file);
   probe.Close();
-  const std::wstring keep = target + kKeepSuffix;
-  Leftover old = LookAt(keep, GENERIC_READ | GENERIC_WRITE | DELETE);
-  if (old.kind != Leftover::Kind::kOwn) return;
   if (old.identity.SameFileAs(current)) {
     // Died before the new file took the name: the second name goes, and nothing else changes.
     DeleteOpenFile(old.file.Get());
@@ -125,10 +119,10 @@ void FinishKeptSelf(const std::wstring& file) {
 
 // One save: its save file, and the old file's second name while it has one.
 struct ConfigFile::SaveSteps::State {
-  explicit State(const std::wstring& file) : path(file) {}
+  explicit State(const Place& file) : place(file) {}
   std::wstring Keep() const { return target.path + kKeepSuffix; }
 
-  const std::wstring& path;
+  const Place& place;
   Target target;
   ScopedHandle save;
   std::wstring saveName;
@@ -136,7 +130,7 @@ struct ConfigFile::SaveSteps::State {
   bool keepMade = false;
 };
 
-ConfigFile::SaveSteps::SaveSteps(const Place& place) : state_(std::make_unique<State>(place.path)) {}
+ConfigFile::SaveSteps::SaveSteps(const Place& place) : state_(std::make_unique<State>(place)) {}
 
 ConfigFile::SaveSteps::~SaveSteps() {
   State& s = *state_;
@@ -148,7 +142,9 @@ ConfigFile::SaveSteps::~SaveSteps() {
   }
 }
 
-bool ConfigFile::SaveSteps::FindTarget() { return ResolveTarget(state_->path, state_->target); }
+bool ConfigFile::SaveSteps::FindTarget() {
+  return ResolveTarget(state_->place.path, state_->place.asRead, state_->target);
+}
 
 bool ConfigFile::SaveSteps::MakeSaveFile() {
   return MakeNewSaveFile(state_->target.path, state_->save, state_->saveName);
@@ -194,29 +190,35 @@ bool ConfigFile::SaveSteps::PutInPlace(const std::vector<std::string_view>& piec
 }
 
 struct ConfigFile::RecoverySteps::State {
-  explicit State(const std::wstring& file) : path(file) {}
-  const std::wstring& path;
-  std::wstring folderFile;  // the file's name in its folder's final path
+  explicit State(const Place& file) : place(file) {}
+  const Place& place;
   Leftover save;
 };
 
-ConfigFile::RecoverySteps::RecoverySteps(const Place& place) : state_(std::make_unique<State>(place.path)) {}
+ConfigFile::RecoverySteps::RecoverySteps(const Place& place) : state_(std::make_unique<State>(place)) {}
 
 ConfigFile::RecoverySteps::~RecoverySteps() = default;
 
-bool ConfigFile::RecoverySteps::FileNamed() { return NameTaken(state_->path); }
+bool ConfigFile::RecoverySteps::FileNamed() { return NameTaken(state_->place.path); }
 
-void ConfigFile::RecoverySteps::FinishKeptSelf() { paxtrim::FinishKeptSelf(state_->path); }
+void ConfigFile::RecoverySteps::FinishKeptSelf() {
+  const Place& place = state_->place;
+  const std::wstring keep = place.FinalPath() + kKeepSuffix;
+  if (!NameTaken(keep)) return;
+  // Held here, the file would be held at its second name too.
+  place.LetGo();
+  Leftover old = LookAt(keep, GENERIC_READ | GENERIC_WRITE | DELETE);
+  if (old.kind == Leftover::Kind::kOwn) paxtrim::FinishKeptSelf(place.path, place.FinalPath(), std::move(old));
+}
 
 bool ConfigFile::RecoverySteps::ReadSaveFile(std::string& bytes) {
   State& s = *state_;
-  s.folderFile = FinalPathOf(s.path);
-  s.save = LookAt(s.folderFile + WideFromUtf8(kSaveFileSuffix));
+  s.save = LookAt(s.place.FinalPath() + WideFromUtf8(kSaveFileSuffix));
   return s.save.kind == Leftover::Kind::kOwn && s.save.identity.links == 1 && ReadWhole(s.save.file.Get(), bytes);
 }
 
 void ConfigFile::RecoverySteps::PutSaveFileInPlace() {
-  RenameOpenFile(state_->save.file.Get(), state_->folderFile, false);
+  RenameOpenFile(state_->save.file.Get(), state_->place.FinalPath(), false);
 }
 
 }  // namespace paxtrim

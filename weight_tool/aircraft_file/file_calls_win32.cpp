@@ -1,6 +1,8 @@
 #include "file_calls_win32.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "config_file.h"
 
@@ -40,6 +42,44 @@ bool WriteAll(HANDLE h, std::string_view bytes) {
   return true;
 }
 
+// Where the runs' bytes, one after another, differ from `held`: from the first byte that differs
+// to the last, [first, second); empty where none does.
+std::pair<std::size_t, std::size_t> Differing(const std::vector<std::string_view>& runs, std::string_view held) {
+  std::size_t from = SIZE_MAX, to = 0, at = 0;
+  for (std::string_view run : runs) {
+    const std::string_view there = held.substr(std::min(at, held.size()), run.size());
+    if (there != run) {
+      std::size_t a = 0, b = run.size();
+      while (a < there.size() && run[a] == there[a]) ++a;
+      while (b > a && b <= there.size() && run[b - 1] == there[b - 1]) --b;
+      from = std::min(from, at + a);
+      to = std::max(to, at + b);
+    }
+    at += run.size();
+  }
+  return {from, to};
+}
+
+// The runs' bytes from `from` to `to`, counted across them.
+std::vector<std::string_view> Slice(const std::vector<std::string_view>& runs, std::size_t from, std::size_t to) {
+  std::vector<std::string_view> slice;
+  std::size_t at = 0;
+  for (std::string_view run : runs) {
+    if (at < to && at + run.size() > from) {
+      const std::size_t begin = from > at ? from - at : 0;
+      slice.push_back(run.substr(begin, std::min(run.size(), to - at) - begin));
+    }
+    at += run.size();
+  }
+  return slice;
+}
+
+bool SeekTo(HANDLE h, std::uint64_t at) {
+  LARGE_INTEGER to;
+  to.QuadPart = static_cast<LONGLONG>(at);
+  return SetFilePointerEx(h, to, nullptr, FILE_BEGIN) != 0;
+}
+
 // The system's own form of a path, which a rename takes whatever layer reads it.
 std::wstring NtName(const std::wstring& path) {
   if (path.rfind(L"\\\\?\\", 0) == 0) return L"\\??\\" + path.substr(4);
@@ -77,10 +117,39 @@ bool WritePieces(HANDLE h, const std::vector<std::string_view>& pieces) {
   return WriteJoined(pieces, [h](std::string_view run) { return WriteAll(h, run); });
 }
 
+// Only the bytes that differ from the file's own are written, so that an old file given new bytes
+// that differ from its own in a few lines has little to flush. Where the file cannot be read, all
+// are written.
 bool Rewrite(HANDLE h, const std::vector<std::string_view>& pieces) {
-  LARGE_INTEGER start{};
-  return SetFilePointerEx(h, start, nullptr, FILE_BEGIN) && WritePieces(h, pieces) && SetEndOfFile(h) &&
-         FlushFileBuffers(h);
+  std::size_t total = 0;
+  for (std::string_view piece : pieces) total += piece.size();
+  LARGE_INTEGER size;
+  if (!GetFileSizeEx(h, &size) || !SeekTo(h, 0)) return false;
+  constexpr std::size_t kWindow = 1 << 16;
+  std::string held(std::min(total, kWindow), '\0');
+  std::vector<std::string_view> runs;
+  std::size_t piece = 0, within = 0;  // where the next window starts among the pieces
+  // Read one after another, a window at a time: each read at an offset of its own costs Wine far more.
+  for (std::uint64_t at = 0; at < total;) {
+    runs.clear();
+    std::size_t n = 0;
+    while (n < held.size() && piece < pieces.size()) {
+      const std::string_view run = pieces[piece].substr(within, held.size() - n);
+      runs.push_back(run);
+      n += run.size();
+      within += run.size();
+      if (within == pieces[piece].size()) ++piece, within = 0;
+    }
+    DWORD read = 0;
+    if (!ReadFile(h, held.data(), static_cast<DWORD>(n), &read, nullptr)) read = 0;
+    const auto [from, to] = Differing(runs, std::string_view(held.data(), read));
+    if (from < to && !(SeekTo(h, at + from) && WritePieces(h, Slice(runs, from, to)))) return false;
+    at += n;
+    if ((from < to || read != n) && !SeekTo(h, at)) return false;
+  }
+  // Cut only where the file is longer: a cut to the same length still costs the flush dearly.
+  if (size.QuadPart > static_cast<LONGLONG>(total) && !(SeekTo(h, total) && SetEndOfFile(h))) return false;
+  return FlushFileBuffers(h) != 0;
 }
 
 bool RenameOpenFile(HANDLE h, const std::wstring& path, bool replace) {

@@ -36,7 +36,7 @@ bool NameTaken(const std::wstring& path);
 
 bool WritePieces(HANDLE h, const std::vector<std::string_view>& pieces);
 
-// The whole file anew from its start, cut where the new bytes end, and on the disk.
+// The file made to hold the pieces' bytes from its start, cut where they end, and on the disk.
 bool Rewrite(HANDLE h, const std::vector<std::string_view>& pieces);
 
 // The bytes of a file open at its start, whole, or nothing.

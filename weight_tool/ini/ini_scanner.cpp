@@ -154,20 +154,22 @@ std::vector<std::optional<typename IniScanner<Unit>::KeyLine>> IniScanner<Unit>:
     const SectionSpan& s, const std::vector<std::string_view>& keys, std::size_t* insertAt) const {
   std::vector<std::optional<KeyLine>> found(keys.size());
   std::size_t missing = keys.size();
-  if (insertAt) *insertAt = s.body;
-  for (std::size_t i = s.body; i < s.end && (missing > 0 || insertAt);) {
+  for (std::size_t i = s.body; i < s.end && missing > 0;) {
     const std::size_t end = LineEnd(t_, i), next = NextLine(t_, end);
     const View text = Trim(t_.substr(i, end - i));
     if (!text.empty()) {
-      if (missing > 0) {
-        const View name = Cut(Trim(text.substr(0, text.find('='))));
-        for (std::size_t k = 0; k < keys.size(); ++k)
-          if (!found[k] && SameName(name, keys[k])) found[k] = KeyLine{i, end, text}, --missing;
-      }
-      if (insertAt) *insertAt = next;
+      const View name = Cut(Trim(text.substr(0, text.find('='))));
+      for (std::size_t k = 0; k < keys.size(); ++k)
+        if (!found[k] && SameName(name, keys[k])) found[k] = KeyLine{i, end, text}, --missing;
     }
     i = next;
   }
+  if (!insertAt) return found;
+  // The section's last line that is not blank, found from its end: a long section is not read
+  // line by line past its last key asked.
+  std::size_t last = s.end;
+  while (last > s.body && (IsIniBlank(t_[last - 1]) || IsIniBreak(t_[last - 1]))) --last;
+  *insertAt = last == s.body ? s.body : NextLine(t_, LineEnd(t_, last));
   return found;
 }
 

@@ -53,7 +53,10 @@ std::wstring FinalPathOf(const std::wstring& path) {
 }
 
 std::wstring FileObjectName(const wchar_t* stem, const std::wstring& path) {
-  std::wstring final = FinalPathOf(path);
+  return FinalPathObjectName(stem, FinalPathOf(path));
+}
+
+std::wstring FinalPathObjectName(const wchar_t* stem, std::wstring final) {
   if (final.rfind(L"\\\\?\\", 0) == 0) final.erase(0, 4);
   // Folded as the file system folds names, in any locale.
   std::wstring folded(final.size(), L'\0');

@@ -24,5 +24,7 @@ std::wstring FinalPathOf(const std::wstring& path);
 // case, "..", links and other routes to one file give one name; and an object's name may hold no
 // backslash.
 std::wstring FileObjectName(const wchar_t* stem, const std::wstring& path);
+// The same of a final path already asked.
+std::wstring FinalPathObjectName(const wchar_t* stem, std::wstring final);
 
 }  // namespace paxtrim
