@@ -3,9 +3,6 @@ BUILD   := build
 NATIVE  := $(BUILD)/native
 WINDOWS := $(BUILD)/windows
 JOBS    := $(shell nproc)
-# Wine tests wait on their servers and displays far more than they work: twice as many at once as
-# there are processors, and never fewer than twelve.
-WINE_JOBS := $(shell n=$$(nproc); echo $$(( 2 * n < 12 ? 12 : 2 * n )))
 
 # One locale for every user: sort orders, and the code pages Wine takes from it, are then the same.
 export LC_ALL := C.UTF-8
@@ -24,7 +21,7 @@ bootstrap:
 
 native: bootstrap
 	@cmake -S . -B $(NATIVE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAXTRIM_SANITIZE=ON >/dev/null
-	@cmake --build $(NATIVE) -j $(JOBS)
+	@$(BESIDE) cmake --build $(NATIVE) -j $(JOBS)
 
 # The cross build, configured; `windows` builds all of it, `run` the weight tool alone.
 WINDOWS_CONFIGURE := cmake -S . -B $(WINDOWS) -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
@@ -38,14 +35,16 @@ test-native: native
 	ctest --test-dir $(NATIVE) --output-on-failure -j $(JOBS)
 
 test-windows: windows wineprefix
-	ctest --test-dir $(WINDOWS) --output-on-failure -j $(WINE_JOBS)
+	ctest --test-dir $(WINDOWS) --output-on-failure -j $(JOBS)
 
 # The Windows build first, then its tests and the package's checks beside the native build: the
 # Wine tests wait on their servers more than they work, and the two builds at once would only
-# share the processors. Each part's output shows whole when the part ends.
+# share the processors. The native build and the package's second build take the processors the
+# Wine tests leave, the longest of them setting the time of the whole. Each part's output shows
+# whole when the part ends.
 test:
 	@$(MAKE) --no-print-directory -j2 --output-sync=target windows wineprefix
-	@$(MAKE) --no-print-directory -j3 --keep-going --output-sync=target test-native test-windows test-dist
+	@$(MAKE) --no-print-directory -j3 --keep-going --output-sync=target BESIDE='nice -n 10' test-native test-windows test-dist
 
 # The shared prefix and the template that every other prefix is copied from.
 wineprefix: bootstrap
@@ -57,7 +56,7 @@ dist: windows
 
 test-dist: dist
 	@tools/check-dist dist
-	@tools/check-reproducible dist
+	@$(BESIDE) tools/check-reproducible dist
 
 run: bootstrap
 	@$(WINDOWS_CONFIGURE)
