@@ -21,7 +21,7 @@ bootstrap:
 
 native: bootstrap
 	@cmake -S . -B $(NATIVE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPAXTRIM_SANITIZE=ON >/dev/null
-	@$(BESIDE) cmake --build $(NATIVE) -j $(JOBS)
+	@cmake --build $(NATIVE) -j $(JOBS)
 
 # The cross build, configured; `windows` builds all of it, `run` the weight tool alone.
 WINDOWS_CONFIGURE := cmake -S . -B $(WINDOWS) -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
@@ -39,12 +39,10 @@ test-windows: windows wineprefix
 
 # The Windows build first, then its tests and the package's checks beside the native build: the
 # Wine tests wait on their servers more than they work, and the two builds at once would only
-# share the processors. The native build and the package's second build take the processors the
-# Wine tests leave, the longest of them setting the time of the whole. Each part's output shows
-# whole when the part ends.
+# share the processors. Each part's output shows whole when the part ends.
 test:
 	@$(MAKE) --no-print-directory -j2 --output-sync=target windows wineprefix
-	@$(MAKE) --no-print-directory -j3 --keep-going --output-sync=target BESIDE='nice -n 10' test-native test-windows test-dist
+	@$(MAKE) --no-print-directory -j3 --keep-going --output-sync=target test-native test-windows test-dist
 
 # The shared prefix and the template that every other prefix is copied from.
 wineprefix: bootstrap
@@ -56,7 +54,7 @@ dist: windows
 
 test-dist: dist
 	@tools/check-dist dist
-	@$(BESIDE) tools/check-reproducible dist
+	@tools/check-reproducible dist
 
 run: bootstrap
 	@$(WINDOWS_CONFIGURE)
