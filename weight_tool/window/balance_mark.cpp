@@ -13,13 +13,7 @@ constexpr wchar_t kClassName[] = L"PaxtrimBalanceMark";
 
 }  // namespace
 
-void WinBalanceMark::Register(HINSTANCE instance) {
-  WNDCLASSW wc = {};
-  wc.lpfnWndProc = WindowProc;
-  wc.hInstance = instance;
-  wc.lpszClassName = kClassName;
-  RegisterClassW(&wc);
-}
+void WinBalanceMark::Register(HINSTANCE instance) { RegisterOwnClass(instance, kClassName); }
 
 // Hidden until the form knows where it goes.
 WinBalanceMark::WinBalanceMark(const layout::Place& place, const ControlParent& parent)

@@ -4,6 +4,15 @@
 
 namespace paxtrim::window {
 
+void BaseWindow::RegisterOwnClass(HINSTANCE instance, const wchar_t* name, HCURSOR cursor) {
+  WNDCLASSW wc = {};
+  wc.lpfnWndProc = WindowProc;
+  wc.hInstance = instance;
+  wc.hCursor = cursor;
+  wc.lpszClassName = name;
+  RegisterClassW(&wc);
+}
+
 BaseWindow* BaseWindow::From(HWND hwnd) {
   return reinterpret_cast<BaseWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }

@@ -19,6 +19,8 @@ class BaseWindow {
   // The procedure of a window class of the program's own: the object, handed to CreateWindowEx as
   // its last argument, hears every message from WM_NCCREATE on.
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  // A class of the program's own, with that procedure.
+  static void RegisterOwnClass(HINSTANCE instance, const wchar_t* name, HCURSOR cursor = nullptr);
   // A system control made this object's: it hears the control's messages from now on, and Default
   // hands them on to the control's own procedure.
   void Subclass(HWND hwnd);

@@ -19,13 +19,7 @@ const Accessibility& SeatAccessibility() {
 
 }  // namespace
 
-void WinSeatToggle::Register(HINSTANCE instance) {
-  WNDCLASSW wc = {};
-  wc.lpfnWndProc = WindowProc;
-  wc.hInstance = instance;
-  wc.lpszClassName = kClassName;
-  RegisterClassW(&wc);
-}
+void WinSeatToggle::Register(HINSTANCE instance) { RegisterOwnClass(instance, kClassName); }
 
 WinSeatToggle::WinSeatToggle(const layout::Place& place, const ControlParent& parent)
     : Control(place), pictures_(&parent.scale.Pictures()) {

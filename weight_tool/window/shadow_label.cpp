@@ -15,12 +15,7 @@ constexpr wchar_t kClassName[] = L"PaxtrimShadowLabel";
 }  // namespace
 
 void WinShadowLabel::Register(HINSTANCE instance) {
-  WNDCLASSW wc = {};
-  wc.lpfnWndProc = WindowProc;
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.lpszClassName = kClassName;
-  RegisterClassW(&wc);
+  RegisterOwnClass(instance, kClassName, LoadCursorW(nullptr, IDC_ARROW));
 }
 
 WinShadowLabel::WinShadowLabel(const layout::Place& place, const ControlParent& parent)
